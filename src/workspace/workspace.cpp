@@ -1,0 +1,87 @@
+#include "workspace/workspace.h"
+
+#include "platform/files/file_names.h"
+
+#include <algorithm>
+
+namespace orvela {
+namespace {
+
+QFont fixedFont(QFont::Weight weight)
+{
+    QFont font("Courier New", 10, weight);
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
+} // namespace
+
+Workspace::Workspace(const QString& startFolder) : programFolder(asFolder(startFolder))
+{
+    const QJsonObject defaults{
+        {"__czmodel", ""},     {"__czdr", 1000},     {"__czfa", 0.01},    {"__czzz", 100},
+        {"__czf1", ""},        {"__czf2", ""},       {"__czf3", ""},      {"__czzdr", true},
+        {"_font", "TmsRoman"}, {"_fonthigh", 10},    {"_fontstyle", "N"}, {"_fontx", "TmsRoman"},
+        {"_fonthighx", 10},    {"_fontstylex", "N"},
+    };
+    for (const QString& name : defaults.keys())
+        variables.set(name, defaults[name]);
+
+    for (const char* name : {"pxl.pxl", "avb173.mem", "par33.mem", "config.mem", "font.mem", "pth.mem"}) {
+        try {
+            variables.restore(pthc + name);
+        } catch (const Failure& failure) {
+            damagedFiles.push_back(failure);
+        }
+    }
+}
+
+void Workspace::saveConfig() const
+{
+    variables.save(pthc + "config.mem", "__cz");
+}
+
+void Workspace::saveFont() const
+{
+    variables.save(pthc + "font.mem", "_font");
+}
+
+void Workspace::saveFolders() const
+{
+    variables.save(pthc + "pth.mem", "_xp");
+}
+
+QFont Workspace::viewFont() const
+{
+    const QString style = variables.text("_fontstylex");
+    const int size = static_cast<int>(std::clamp(variables.number("_fonthighx", 10), 4.0, 72.0));
+    return QFont(variables.text("_fontx"), size, style.contains('B') ? QFont::Bold : QFont::Normal,
+                 style.contains('I'));
+}
+
+ViewWindow Workspace::brw() const
+{
+    return {30, 110, viewFont()};
+}
+
+ViewWindow Workspace::brw1() const
+{
+    return {21, 67, fixedFont(QFont::Bold)};
+}
+
+ViewWindow Workspace::kont() const
+{
+    return {30, 110, fixedFont(QFont::Normal)};
+}
+
+ViewWindow Workspace::qik() const
+{
+    return {22, 47, viewFont()};
+}
+
+ViewWindow Workspace::nlp() const
+{
+    return {20, 110, viewFont()};
+}
+
+} // namespace orvela

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/files/failure.h"
+#include "platform/files/saved_variables.h"
+#include "platform/forms/view_window.h"
+
+#include <memory>
+
+namespace orvela {
+
+struct Regulation;
+
+/// What lives as long as one run: the folders, the settings and the loaded regulation.
+/// Every folder ends with its separator.
+class Workspace {
+public:
+    /// Derives the folders from the start folder and restores the settings and parameter files.
+    explicit Workspace(const QString& startFolder);
+
+    const QString programFolder;
+    const QString pthc = programFolder + "CISEL/";        ///< code lists, registers, templates, settings
+    const QString pthsr = programFolder + "SORTIM/";      ///< sortimentation and growth tables
+    const QString pthv = programFolder + "VYNOS/MODELY/"; ///< yield models
+    const QString ptheusr = programFolder + "USERBAK/";   ///< backups of the registers
+    const QString pthb = programFolder + "INFORM/";       ///< decrees in force, documents
+    QString path = programFolder + "DATA/";               ///< valuation data sets
+    QString pth = path;                                   ///< where imports look first
+    QString ompath = programFolder + "OBR_MAP/";          ///< maps and pictures
+
+    int row = 35;  ///< lines a page of ASCII print files; not saved
+    int rows = 60; ///< the same for portrait pages
+
+    /// The settings and the parameter arrays, under their names in the files.
+    SavedVariables variables;
+
+    /// One for each of those files that was damaged at the start and therefore left out.
+    std::vector<Failure> damagedFiles;
+
+    // Each writes its group of `variables` to its file.
+    void saveConfig() const;
+    void saveFont() const;
+    void saveFolders() const;
+
+    /// The code lists and parameters of the valuation, read when first asked for. Throws a FileFailure when
+    /// one that prices depend on can't be read.
+    const Regulation& regulation();
+
+    /// After a code list or a setting of the valuation was changed.
+    void forgetRegulation() { regulation_.reset(); }
+
+    // The named windows.
+    ViewWindow brw() const;  ///< code lists, the quick edit, selections
+    ViewWindow brw1() const; ///< the management sets offered by the editors
+    ViewWindow kont() const; ///< the area check
+    ViewWindow qik() const;  ///< the fields of the constant fill
+    ViewWindow nlp() const;  ///< the coefficients of non-forest stands
+
+    /// The font of table views as the settings hold it.
+    QFont viewFont() const;
+
+private:
+    std::shared_ptr<const Regulation> regulation_;
+};
+
+} // namespace orvela
