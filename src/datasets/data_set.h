@@ -1,0 +1,48 @@
+#pragma once
+
+#include "datasets/kinds.h"
+#include "datasets/owners.h"
+#include "datasets/plan_header.h"
+#include "engine/record.h"
+#include "platform/tables/records.h"
+
+namespace orvela {
+
+/// An open data set: its record table, with the tags of its layout, and what is known about the case.
+/// Cursors and views point at `table`, so a data set is not moved once they exist.
+class DataSet {
+public:
+    DataSet(const Workspace& workspace, DataSetFile file, Table table);
+
+    DataSetFile file;
+    Table table;
+    PlanHeader header;
+    Owners owners;
+    Owner owner; ///< of the first record, when the data set was opened
+
+    /// The years by which the editors move the ages of the plan.
+    int dif() const { return header.dif(); }
+
+    Record read(int row) const { return records_.read(table[row]); }
+    void write(int row, const Record& record) { records_.write(table, row, record); }
+    int append(const Record& record) { return records_.append(table, record); }
+
+    /// Ends a command that changed the data set: writes the index and reports a failure.
+    void close() { table.close(); }
+
+private:
+    Records<Record> records_;
+};
+
+/// Opens a data set for writing, after bringing a record file of an older layout up to date.
+DataSet open(const Workspace& workspace, const DataSetFile& file);
+
+/// The same as a copy in memory, for commands that only read: it needs no `close`, and it writes nothing
+/// unless the layout is an older one.
+DataSet openForReading(const Workspace& workspace, const DataSetFile& file);
+
+/// The layout upgrade: rewrites a record file in the layout of its kind, matching fields by name. Since
+/// fields may be dropped, the old file stays beside the new one as .BAK.
+void verse(const DataSetFile& file);
+
+} // namespace orvela

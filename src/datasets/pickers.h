@@ -1,0 +1,31 @@
+#pragma once
+
+#include "datasets/kinds.h"
+
+#include <optional>
+
+namespace orvela {
+
+/// A dialog that lists the data sets of one kind at a time.
+struct Picker {
+    struct Option {
+        QString caption;
+        const DataSetKind* kind; ///< none greys the option
+    };
+
+    QString title;
+    QString hint;
+    std::vector<Option> options;
+    const DataSetKind* start; ///< the kind listed first
+};
+
+/// The chosen data set; none after "Zpět", or after "OK" with nothing to choose.
+std::optional<DataSetFile> pick(const Workspace& workspace, const Picker& picker);
+
+/// The general picker, over all four kinds of valuation data sets.
+std::optional<DataSetFile> fil(const Workspace& workspace, const QString& title = "Otevírání souboru");
+
+/// The picker of simplified data sets alone.
+std::optional<DataSetFile> fil_j(const Workspace& workspace);
+
+} // namespace orvela

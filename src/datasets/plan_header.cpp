@@ -1,0 +1,53 @@
+#include "datasets/plan_header.h"
+
+#include "platform/files/file_names.h"
+#include "platform/tables/records.h"
+
+#include <QFileInfo>
+
+namespace orvela {
+namespace {
+
+constexpr int planYears = 10;
+
+constexpr RecordField<PlanHeader> headerFields[] = {
+    {"lhc", &PlanHeader::lhc, 40},
+    {"polesi", &PlanHeader::polesi, 30},
+    {"rokp", &PlanHeader::rokp, 4},
+    {"rokk", &PlanHeader::rokk, 4},
+};
+
+} // namespace
+
+std::span<const RecordField<PlanHeader>> PlanHeader::fields()
+{
+    return headerFields;
+}
+
+int PlanHeader::df() const
+{
+    return rokp == 0 ? 0 : QDate::currentDate().year() - rokp;
+}
+
+int PlanHeader::dif() const
+{
+    const int years = df();
+    return years < 0 || years > planYears ? 0 : years;
+}
+
+PlanHeader readHeader(const QString& path)
+{
+    if (QFileInfo(resolvedPath(path)).size() == 0)
+        return {};
+    const Table table = Table::read(path);
+    return table.count() == 0 ? PlanHeader{} : Records<PlanHeader>(table).read(table[0]);
+}
+
+void saveHeader(const QString& path, const PlanHeader& header)
+{
+    Table table(fieldsOf<PlanHeader>());
+    Records<PlanHeader>(table).append(table, header);
+    table.saveAs(path);
+}
+
+} // namespace orvela
