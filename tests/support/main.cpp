@@ -1,11 +1,26 @@
+#include "platform/forms/look.h"
+
 #include <QApplication>
+#include <QTemporaryFile>
 
 #include <gmock/gmock.h>
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleMock(&argc, argv);
+
+    // No display, and a screen as small as the smallest that our users have.
+    QTemporaryFile screens;
+    screens.open();
+    screens.write(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1366, "height": 768,
+                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screens.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    qputenv("QT_LOGGING_RULES", "default.warning=false"); // it says at every window what it doesn't support
+    qputenv("QT_NO_GLIB", "1"); // Qt's own event loop tells reliably when it is about to wait
+
     QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    orvela::setUpLook();
     return RUN_ALL_TESTS();
 }

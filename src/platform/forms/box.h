@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/forms/binding.h"
+#include "platform/forms/control.h"
+#include "platform/forms/entry.h"
+#include "platform/forms/messages.h"
+
+#include <QLineEdit>
+
+namespace orvela {
+
+class Form;
+
+/// A one-line box bound to a value. Entering it selects its text; leaving it stores the value, runs the
+/// check and then the "left" step, whether or not anything was typed. Esc takes the typing back.
+class Box : public QLineEdit, public Control {
+public:
+    Box(Form& form, Binding binding);
+
+    Box& named(const QString& name);
+    Box& upper();
+    Box& withSign();
+    Box& grouped();
+
+    /// Takes fewer characters than the field holds.
+    Box& length(int characters);
+
+    /// Is as wide as so many characters, whatever it takes.
+    Box& wide(int characters);
+
+    /// Only shows its value; Tab passes it by.
+    Box& readOnly();
+    Box& readOnlyWhen(std::function<bool()> condition);
+
+    /// For the one result that the eye should find first.
+    Box& emphasised();
+
+    /// Runs with the typed value already stored, and may change it.
+    Box& check(std::function<Verdict()> check);
+
+    /// Runs after the check has accepted.
+    Box& left(std::function<void()> step);
+
+    /// What the right mouse button and the menu key, or F2, open. It returns whether it stored a value,
+    /// which then replaces whatever was typed. The box isn't left meanwhile.
+    Box& onMenu(std::function<bool()> picker);
+    Box& onF2(std::function<bool()> picker);
+
+    void refresh() override;
+    bool leave() override;
+    bool handleKey(const QKeyEvent& key) override;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void load();
+    void followFocus();
+    void showState();
+    void pick(const std::function<bool()>& picker);
+    int characters() const;
+
+    Form& form_;
+    Binding binding_;
+    Entry entry_;
+    EntryValidator* validator_;
+    std::function<bool()> locked_;
+    std::function<Verdict()> check_;
+    std::function<void()> left_;
+    std::function<bool()> menuPicker_;
+    std::function<bool()> f2Picker_;
+    std::optional<Value> loaded_;
+    int characters_ = 0;
+    bool entered_ = false;
+    bool enteredByClick_ = false;
+    bool emphasised_ = false;
+};
+
+} // namespace orvela

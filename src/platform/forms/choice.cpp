@@ -1,0 +1,29 @@
+#include "platform/forms/choice.h"
+
+#include "platform/forms/form.h"
+
+#include <QRadioButton>
+
+namespace orvela {
+
+int choose(const QString& caption, const std::vector<Choice>& choices, std::optional<int> back)
+{
+    Form form(caption);
+    int chosen = back.value_or(0);
+    for (int index = 0; index < std::ssize(choices); ++index) {
+        auto& option = form.adopt(*new QRadioButton(choices[index].caption));
+        option.setAutoExclusive(false);
+        option.setEnabled(choices[index].enabled);
+        QObject::connect(&option, &QRadioButton::clicked, &form, [&, index] {
+            chosen = index;
+            form.finish();
+        });
+        form.add(option);
+    }
+    if (back)
+        form.onEscape([&] { form.finish(); });
+    form.run();
+    return chosen;
+}
+
+} // namespace orvela

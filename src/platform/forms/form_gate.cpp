@@ -1,0 +1,237 @@
+#include "platform/forms/form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTabBar>
+#include <QWindow>
+
+#include <algorithm>
+
+// Qt moves the focus before a widget hears of a click, and its focus signals can't refuse. So a form watches
+// keys and clicks as they reach its window, before Qt hands them to a widget, and passes the gate there.
+
+namespace orvela {
+namespace {
+
+bool canTakeFocus(const QWidget& stop, const QWidget& form)
+{
+    return stop.isEnabled() && stop.isVisibleTo(&form) && (stop.focusPolicy() & Qt::TabFocus);
+}
+
+/// The widget that a click on `widget` would work: labels, frames and read-only boxes have none.
+QWidget* clickTarget(QWidget* widget)
+{
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        const bool acts = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QTabBar*>(widget);
+        if (acts || (widget->focusPolicy() & Qt::ClickFocus))
+            return widget->isEnabled() ? widget : nullptr;
+    }
+    return nullptr;
+}
+
+/// Delivers a whole click, in place of one whose release went to a message box.
+void replayClick(QWidget& widget, const QMouseEvent& click)
+{
+    const QPointF global = click.globalPosition();
+    const QPointF local = widget.mapFromGlobal(global);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, click.button(), click.button(), {});
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, click.button(), {}, {});
+    QApplication::sendEvent(&widget, &press);
+    QApplication::sendEvent(&widget, &release);
+    if (click.button() == Qt::RightButton) {
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, local.toPoint(), global.toPoint());
+        QApplication::sendEvent(&widget, &menu);
+    }
+}
+
+} // namespace
+
+bool isEnter(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+QWidget* Form::stopOf(const QWidget* widget) const
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (const auto stop = std::ranges::find(stops_, widget); stop != stops_.end())
+            return *stop;
+    }
+    return nullptr;
+}
+
+Control* Form::focusedControl() const
+{
+    return dynamic_cast<Control*>(stopOf(focusWidget()));
+}
+
+bool Form::passGate()
+{
+    Control* control = focusedControl();
+    bool accepted = !control;
+    if (control)
+        perform([&] { accepted = control->leave(); });
+    return accepted && !failure_;
+}
+
+void Form::focus(QWidget& widget)
+{
+    Control* previous = focusedControl();
+    widget.setFocus(Qt::TabFocusReason);
+    // An inactive window, as just after a message box, sends no focus events.
+    for (Control* control : {previous, focusedControl()}) {
+        if (dynamic_cast<Box*>(control))
+            control->refresh();
+    }
+}
+
+bool Form::focusFirstIn(const QWidget& part)
+{
+    const auto stop = std::ranges::find_if(
+        stops_, [&](const QWidget* stop) { return part.isAncestorOf(stop) && canTakeFocus(*stop, *this); });
+    if (stop != stops_.end())
+        focus(**stop);
+    return stop != stops_.end();
+}
+
+void Form::moveOn(bool forward)
+{
+    if (passGate())
+        focusNextPrevChild(forward);
+}
+
+/// Qt also calls this when the widget with the focus is hidden or disabled.
+bool Form::focusNextPrevChild(bool forward)
+{
+    const auto count = std::ssize(stops_);
+    auto index = std::ranges::find(stops_, stopOf(focusWidget())) - stops_.begin();
+    if (index == count && forward)
+        index = -1;
+    for (auto tries = count; tries > 0; --tries) {
+        index = (index + (forward ? 1 : count - 1)) % count;
+        if (canTakeFocus(*stops_[index], *this))
+            return guarded([&] { focus(*stops_[index]); });
+    }
+    return false;
+}
+
+void Form::press(QAbstractButton& button)
+{
+    if (!passGate() || !button.isEnabled())
+        return;
+    if (button.focusPolicy() != Qt::NoFocus)
+        focus(button);
+    button.click();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    bool handled = true;
+    if (event->type() == QEvent::Shortcut) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != this)
+            return false;
+        // Pressed at once: Qt would animate the button, and keys typed meanwhile would overtake the click.
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            guarded([&] { press(*button); });
+        else
+            handled = !passGate();
+        return handled;
+    }
+    if (watched != windowHandle() || QApplication::activePopupWidget())
+        return false;
+
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (!failure_)
+            guarded([&] { handled = handleKey(*static_cast<QKeyEvent*>(event)); });
+        return handled;
+    case QEvent::MouseButtonPress:
+        if (!failure_)
+            guarded([&] { handled = handleClick(*static_cast<QMouseEvent*>(event)); });
+        return handled;
+    case QEvent::Wheel: // would turn the pages past the gate
+        return qobject_cast<QTabBar*>(childAt(static_cast<QWheelEvent*>(event)->position().toPoint()));
+    case QEvent::WindowBlocked:
+        interrupted_ = true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool Form::handleKey(const QKeyEvent& key)
+{
+    const QKeySequence pressed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    for (const auto& [sequence, step] : keys_) {
+        if (sequence == pressed) {
+            if (passGate())
+                perform(step);
+            return true;
+        }
+    }
+    if (Control* control = focusedControl(); control && control->handleKey(key))
+        return true;
+    if (isEnter(key))
+        return handleEnter();
+
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // With Ctrl a tab widget would turn its pages past the gate.
+        if (!(key.modifiers() & Qt::ControlModifier))
+            moveOn(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+        return true;
+    case Qt::Key_Escape:
+        if (escape_)
+            perform(escape_);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        if (!qobject_cast<QAbstractButton*>(focusWidget()))
+            return false;
+        moveOn(key.key() == Qt::Key_Down || key.key() == Qt::Key_Right);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Form::handleEnter()
+{
+    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+    if (focused && (!default_ || qobject_cast<QPushButton*>(focused)))
+        press(*focused);
+    else if (default_)
+        press(*default_);
+    else
+        moveOn();
+    return true;
+}
+
+bool Form::handleClick(const QMouseEvent& click)
+{
+    QWidget* hit = childAt(click.position().toPoint());
+    if (!hit && backgroundClick_) {
+        perform(backgroundClick_);
+        return true;
+    }
+    QWidget* target = clickTarget(hit);
+    if (!target || (stopOf(target) && stopOf(target) == stopOf(focusWidget())))
+        return false;
+
+    interrupted_ = false;
+    if (!passGate())
+        return true;
+    if (interrupted_ && target->isEnabled()) {
+        if (target->focusPolicy() & Qt::ClickFocus)
+            target->setFocus(Qt::MouseFocusReason);
+        replayClick(*hit, click);
+    }
+    return interrupted_;
+}
+
+} // namespace orvela

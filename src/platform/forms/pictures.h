@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+
+namespace orvela {
+
+enum class Picture { Done, Incomplete, Printer, Web, Document, First, Previous, Next, Last, ArrowLeft };
+
+/// Our pictures are line drawings of one weight and colour, sharp at any size.
+QIcon iconOf(Picture picture);
+
+} // namespace orvela

@@ -1,0 +1,35 @@
+#include "platform/forms/system_dialogs.h"
+
+#include "platform/files/file_names.h"
+#include "platform/forms/look.h"
+
+#include <QFileDialog>
+#include <QFontDialog>
+
+namespace orvela {
+
+std::optional<QString> chooseFile(const QString& title, const QString& folder, const QStringList& extensions)
+{
+    QStringList masks;
+    for (const QString& extension : extensions)
+        masks << "*." + extension.toUpper() << "*." + extension.toLower();
+    const QString filters = extensions.join(", ") + " (" + masks.join(' ') + ");;Všechny soubory (*)";
+    const QString path = QFileDialog::getOpenFileName(topWindow(), title, resolvedPath(folder), filters,
+                                                      nullptr, QFileDialog::HideNameFilterDetails);
+    return path.isEmpty() ? std::nullopt : std::optional(path);
+}
+
+std::optional<QString> chooseFolder(const QString& title, const QString& start)
+{
+    const QString path = QFileDialog::getExistingDirectory(topWindow(), title, resolvedPath(start));
+    return path.isEmpty() ? std::nullopt : std::optional(asFolder(path));
+}
+
+std::optional<QFont> chooseFont(const QFont& current)
+{
+    bool chosen = false;
+    const QFont font = QFontDialog::getFont(&chosen, current, topWindow());
+    return chosen ? std::optional(font) : std::nullopt;
+}
+
+} // namespace orvela

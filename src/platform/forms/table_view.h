@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/forms/column.h"
+#include "platform/forms/view_window.h"
+#include "platform/tables/cursor.h"
+
+#include <QKeySequence>
+
+namespace orvela {
+
+/// A key that lives as long as its view. An edited cell is stored, and may refuse, before the step runs.
+struct ViewKey {
+    QKeySequence key;
+    std::function<void()> step;
+};
+
+struct TableView {
+    QString title;
+    Columns columns;
+    ViewWindow window;
+    std::vector<ViewKey> keys;
+    std::function<void()> clicked; ///< after a click on a row
+    bool enterCloses = false;      ///< for a view that offers its rows: Enter and a double-click close it too
+};
+
+/// Shows the cursor's rows in a window until Esc or Ctrl+W; the cursor then stands on the row left.
+/// When a key has appended a record, typing goes on in its first editable cell.
+void showTableView(Cursor& cursor, const TableView& view);
+
+} // namespace orvela
