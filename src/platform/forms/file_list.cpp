@@ -29,10 +29,12 @@ FileList::FileList(Form& form, const QString& folder, const QString& mask, Folde
     reload();
 }
 
-void FileList::setMask(const QString& mask)
+bool FileList::setMask(const QString& mask)
 {
-    if (mask != std::exchange(mask_, mask))
-        reload();
+    if (mask == std::exchange(mask_, mask))
+        return false;
+    reload();
+    return true;
 }
 
 void FileList::reload()

@@ -20,7 +20,9 @@ public:
     FileList(Form& form, const QString& folder, const QString& mask, Folders folders = Folders::Hidden);
 
     const QString& folder() const { return folder_; }
-    void setMask(const QString& mask);
+
+    /// Returns whether the mask is a new one, for which the folder was read again.
+    bool setMask(const QString& mask);
 
     /// Reads the folder again.
     void reload();

@@ -1,0 +1,52 @@
+#include "platform/forms/file_picker.h"
+
+#include "platform/forms/file_list.h"
+#include "platform/forms/form.h"
+
+#include <QLabel>
+
+namespace orvela {
+namespace {
+
+QLayout& hints()
+{
+    return down({
+        hint("Chcete-li zobrazit názvy souborů v adresáři, klepněte na  [Adresář]."),
+        hint("Chcete-li vybrat mateřský adresář, klepněte na [..]."),
+        hint("Vyberte jsoubor v adresáři. Chcete-li soubory otevřít, zvolte \"Otevřít vybraný soubor\""),
+        hint("Chcete-li vybrat jednotku, klepněte na písmeno jednotky."),
+    });
+}
+
+} // namespace
+
+QStringList pickFiles(const QString& title, const QString& folder, const QString& mask,
+                      WithoutFile withoutFile)
+{
+    Form form(title);
+    FileList& list = form.make<FileList>(folder, mask, FileList::Folders::Offered);
+    list.onActivated([&] { form.finish(); });
+
+    QString wild = mask;
+    bool refilled = false; // so that Enter in the box shows the new list instead of closing the dialog
+    Box& maskBox = form.box(bound(wild, 40)).named("wild").wide(16);
+    maskBox.left([&] { refilled = list.setMask(wild.trimmed()); });
+
+    const auto mayClose = [&] {
+        const bool closesEmpty = withoutFile == WithoutFile::Closes && !std::exchange(refilled, false);
+        return closesEmpty || !list.selectedFiles().isEmpty() ? accept() : refuse();
+    };
+    form.add(list);
+    form.add(across({"Přípona souborů", maskBox, stretch}));
+    form.add(hints());
+    form.addButtons({form.okButton("Otevřít vybraný soubor", mayClose), form.backButton()});
+    if (!form.run())
+        return {};
+
+    QStringList paths = list.selectedFiles();
+    for (QString& path : paths)
+        path.prepend(list.folder());
+    return paths;
+}
+
+} // namespace orvela
