@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 // How texts are ordered and numbers are written for Czech readers.
 
@@ -11,6 +12,9 @@ namespace orvela {
 /// Negative, 0 or positive. Follows the Czech alphabet (ch after h), ignores surrounding blanks and takes
 /// runs of digits as numbers, so parcel "9" comes before "10".
 int compareCzech(QStringView first, QStringView second);
+
+/// Bytes that compare as `compareCzech` compares the texts, for sorting many of them.
+std::string czechSortKey(QStringView text);
 
 enum class Groups { None, Blanks };
 

@@ -38,4 +38,10 @@ QString stemOf(const QString& path);
 /// Whether a typed name stays inside its folder: it holds none of \ / : * ? " < > | and no control character.
 bool isPlainFileName(const QString& name);
 
+/// Where a safe save collects the new content of a file.
+QString temporaryPathOf(const QString& path);
+
+/// The file whose lock stands for the right to write `path`, whatever the case of its name.
+QString lockPathOf(const QString& path);
+
 } // namespace orvela

@@ -7,16 +7,24 @@
 
 namespace orvela {
 
+class FileLock;
+
 /// The one way to write a whole file: into a temporary file, every write checked, synced, then renamed.
 /// Until `commit` returns the old file is whole. Any failure throws a FileFailure that names the file, and
 /// so does a file that is open for writing, here or in another running copy.
 class SafeSave {
 public:
     explicit SafeSave(const QString& path);
-    ~SafeSave(); ///< Without a commit, drops what was written.
+    explicit SafeSave(const FileLock& held); ///< for a file that the caller itself has locked
+    ~SafeSave();                             ///< Without a commit, drops what was written.
 
     /// Buffered, so small pieces are cheap.
     void write(QByteArrayView bytes);
+
+    /// Optional: does all of a commit but the rename. Files that belong together are all prepared before the
+    /// first is committed, so that a full disk replaces none of them.
+    void prepare();
+
     void commit();
 
 private:

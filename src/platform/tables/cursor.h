@@ -4,12 +4,16 @@
 
 namespace orvela {
 
+class Order;
+
 /// A way through a table: an order, a filter and a current record. Records marked deleted are hidden.
 /// Lists and forms that share a cursor show the same record. Moving and editing never sort the table anew.
 class Cursor {
 public:
     /// Starts at the first record. Tag and filter are those of `orderedRows`.
     explicit Cursor(Table& table, const QString& tag = {}, Filter filter = {});
+    Cursor(Cursor&&) noexcept;
+    Cursor& operator=(Cursor&&) noexcept;
     ~Cursor();
 
     Table& table() const { return *table_; }
@@ -50,10 +54,13 @@ public:
     int append(const std::function<void(int row)>& fill = {});
 
 private:
+    std::optional<int> positionOf(int row) const;
+
     Table* table_;
     Rows rows_;
     int position_ = 0;
-    struct Order;
+    Tag tag_;
+    Filter filter_;
     std::unique_ptr<Order> order_;
 };
 

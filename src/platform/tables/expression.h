@@ -2,11 +2,15 @@
 
 #include "platform/tables/table.h"
 
+#include <QStringList>
+
 namespace orvela {
 
-/// A small closed language for tag keys, conditions and computed columns: fields, texts, numbers, .T. and
-/// .F.,
-/// + - * /, comparisons, .AND. .OR. .NOT., brackets and a fixed list of functions. It only ever reads.
+/// A small closed language for tag keys, conditions and computed columns. It only ever reads.
+///
+/// It has fields, texts, numbers, .T. and .F., brackets, + - * /, the comparisons = == <> < <= > >=, and
+/// .AND. .OR. .NOT. with or without their dots. Of texts, = asks whether the left begins with the right, and
+/// == whether they are the same. The functions are listed in expression_functions.cpp.
 class Expression {
 public:
     /// What a name that is no field of the table stands for: a caller's variable or a looked-up value.
@@ -24,13 +28,18 @@ public:
     /// Character fields keep their full width here, so that joined keys line up. Division by 0 gives 0.
     Value operator()(Row row) const;
 
-    struct Node;
+    /// The indexes of the fields that it reads.
+    const std::vector<int>& fields() const { return fields_; }
 
 private:
-    std::shared_ptr<const Node> root_;
+    std::vector<int> fields_;
+    Name root_;
 };
 
 /// A condition such as "dr_p = 10" as a filter. An empty text takes every record.
 Filter filterOf(const QString& condition, const Table& table, const Expression::Names& names = {});
+
+/// The terms of a key: its parts between the "+" that stand outside brackets.
+QStringList termsOf(const QString& key);
 
 } // namespace orvela

@@ -19,7 +19,8 @@ public:
 
 private:
     const Table* table_;
-    std::vector<std::pair<Value, int>> entries_;
+    std::vector<std::pair<QString, int>> texts_; ///< keys padded to one width, with their rows; sorted
+    std::vector<std::pair<double, int>> numbers_;
 };
 
 } // namespace orvela

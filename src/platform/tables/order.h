@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tables/table.h"
+#include "platform/tables/expression.h"
 
 namespace orvela {
 
@@ -11,5 +11,22 @@ Rows orderedRows(const Table& table, const QString& tag = {}, const Filter& filt
 
 /// The same for a key that no tag holds, such as "dr_p+katastr+parcela".
 Rows rowsOrderedBy(const Table& table, const QString& key, const Filter& filter = {});
+
+/// The rule behind both, for a list that is kept in order record by record.
+class Order {
+public:
+    /// A tag without a key gives the record order.
+    Order(const Table& table, const Tag& tag, Filter filter);
+
+    Rows rows() const;
+    bool lists(int row) const;
+    bool isBefore(int row, int other) const;
+
+private:
+    const Table* table_;
+    std::vector<Expression> terms_;
+    Filter condition_;
+    Filter filter_;
+};
 
 } // namespace orvela

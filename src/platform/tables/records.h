@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/basics/record_field.h"
-#include "platform/tables/table.h"
+#include "platform/tables/member_codec.h"
 
 // Moves record structs (record_field.h) in and out of tables.
 
@@ -42,6 +42,66 @@ public:
 
     /// Appends the record in one write and returns its row.
     int append(Table& table, const R& record) const;
+
+private:
+    struct Binding {
+        typename RecordField<R>::Member member;
+        MemberCodec codec;
+    };
+
+    /// Calls `use(codec, value)` for every member of the record that has a field.
+    template <class Record, class Use>
+    void forEachMember(Record& record, Use use) const
+    {
+        for (const auto& [member, codec] : bindings_) {
+            if (const auto* number = std::get_if<double R::*>(&member))
+                use(codec, record.**number);
+            else if (const auto* text = std::get_if<std::string R::*>(&member))
+                use(codec, record.**text);
+            else if (const auto* whole = std::get_if<int R::*>(&member))
+                use(codec, record.**whole);
+            else if (const auto* flag = std::get_if<bool R::*>(&member))
+                use(codec, record.**flag);
+        }
+    }
+
+    std::vector<Binding> bindings_;
 };
+
+template <class R>
+Records<R>::Records(const Table& table)
+{
+    for (const auto& declared : R::fields()) {
+        const Field field = fieldFor(declared);
+        const auto index = table.findField(field.name);
+        if (index && !std::holds_alternative<std::monostate>(declared.member))
+            bindings_.push_back({declared.member, MemberCodec(table, *index, field.type)});
+    }
+}
+
+template <class R>
+R Records<R>::read(Row row) const
+{
+    R record{};
+    const std::string_view bytes = row.bytes();
+    forEachMember(record, [&](const MemberCodec& codec, auto& value) { codec.read(row, bytes, value); });
+    return record;
+}
+
+template <class R>
+void Records<R>::write(Table& table, int row, const R& record) const
+{
+    RecordDraft draft{std::string(table[row].bytes())};
+    forEachMember(record, [&](const MemberCodec& codec, const auto& value) { codec.write(value, draft); });
+    draft.store(table, row);
+}
+
+template <class R>
+int Records<R>::append(Table& table, const R& record) const
+{
+    const int row = table.count();
+    table.editRecord([&] { write(table, table.append(), record); });
+    return row;
+}
 
 } // namespace orvela

@@ -28,6 +28,11 @@ struct Tag {
     bool operator==(const Tag&) const = default;
 };
 
+enum class TableFormat {
+    Windows, ///< Windows-1250, memos in an .fpt file
+    MsDos,   ///< dBASE III PLUS: CP852, memos in a .dbt file, no index
+};
+
 using Fields = std::vector<Field>;
 using Tags = std::vector<Tag>;
 

@@ -5,9 +5,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace orvela {
 
+class RecordLayout;
 class Table;
 
 /// One record of a table, for reading. It is two words wide and shows the table's present content.
@@ -31,6 +33,9 @@ public:
     double number(const QString& field) const;
     bool flag(const QString& field) const;
 
+    /// The record as the file holds it (record_layout.h), until the table changes.
+    std::string_view bytes() const;
+
 private:
     const Table* table_;
     int index_;
@@ -38,11 +43,6 @@ private:
 
 /// Says which records count. An empty filter takes them all.
 using Filter = std::function<bool(Row)>;
-
-enum class TableFormat {
-    Windows, ///< Windows-1250, memos in an .fpt file
-    MsDos,   ///< dBASE III PLUS: CP852, memos in a .dbt file, no index
-};
 
 /// A dBASE table: its bytes in memory, decoded on demand. Failures are FileFailure exceptions.
 class Table {
@@ -70,19 +70,27 @@ public:
     /// The destructor, which can't report, only releases the lock; orders never depend on the index file.
     void close();
 
+    /// Writes the index of an open table now, whatever its state.
+    void reindex();
+
     const QString& path() const;
     const Fields& fields() const;
+    const RecordLayout& layout() const;
     const Tags& tags() const;
+    std::optional<Tag> findTag(const QString& name) const;
     std::optional<int> findField(const QString& name) const;
     int fieldIndex(const QString& name) const; ///< throws when there is no such field
 
     int count() const; ///< records marked deleted included
     Row operator[](int row) const { return {*this, row}; }
 
-    /// A text is cut to the field's width. A number is rounded to the field's decimals, and throws when it
-    /// is too wide for the field.
+    /// A text is cut to the field's width. A number is rounded to the field's decimals, and throws a plain
+    /// Failure when it is too wide for the field. A value of another type is converted (field_codec.h).
     void set(int row, int field, const Value& value);
     void set(int row, const QString& field, const Value& value);
+
+    /// Replaces a record by a changed copy of its `Row::bytes`.
+    void setBytes(int row, std::string_view record);
 
     /// Appends a blank record and returns its row.
     int append();
@@ -115,6 +123,8 @@ public:
 private:
     friend class Row;
     struct State;
+    Table(std::unique_ptr<State> state, Tags tags);
+
     std::unique_ptr<State> state_;
 };
 

@@ -1,0 +1,92 @@
+#include "platform/files/code_page.h"
+
+#include <algorithm>
+#include <array>
+
+namespace orvela {
+namespace {
+
+// The characters of the bytes 128 to 255. Qt knows these code pages only where it is built with ICU.
+constexpr std::u16string_view windows1250 = u"€\x81"
+                                            u"‚\x83"
+                                            u"„…†‡\x88"
+                                            u"‰Š‹ŚŤŽŹ\x90"
+                                            u"‘’“”•–—\x98"
+                                            u"™š›śťžź"
+                                            u"\u00a0ˇ˘Ł¤Ą¦§¨©Ş«¬\u00ad®Ż°±˛ł´µ¶·¸ąş»Ľ˝ľż"
+                                            u"ŔÁÂĂÄĹĆÇČÉĘËĚÍÎĎĐŃŇÓÔŐÖ×ŘŮÚŰÜÝŢß"
+                                            u"ŕáâăäĺćçčéęëěíîďđńňóôőö÷řůúűüýţ˙";
+constexpr std::u16string_view dos852 = u"ÇüéâäůćçłëŐőîŹÄĆÉĹĺôöĽľŚśÖÜŤťŁ×č"
+                                       u"áíóúĄąŽžĘę¬źČş«»░▒▓│┤ÁÂĚŞ╣║╗╝Żż┐"
+                                       u"└┴┬├─┼Ăă╚╔╩╦╠═╬¤đĐĎËďŇÍÎě┘┌█▄ŢŮ▀"
+                                       u"ÓßÔŃńňŠšŔÚŕŰýÝţ´\u00ad˝˛ˇ˘§÷¸°¨˙űŘř■\u00a0";
+static_assert(windows1250.size() == 128 && dos852.size() == 128);
+
+std::u16string_view upperHalf(CodePage page)
+{
+    return page == CodePage::Dos852 ? dos852 : windows1250;
+}
+
+bool isAscii(char byte)
+{
+    return static_cast<uchar>(byte) < 128;
+}
+
+char16_t characterOf(char byte, CodePage page)
+{
+    return isAscii(byte) ? byte : upperHalf(page)[static_cast<uchar>(byte) - 128];
+}
+
+char byteOf(char16_t character, CodePage page)
+{
+    if (character < 128)
+        return static_cast<char>(character);
+    const auto found = upperHalf(page).find(character);
+    return found == std::u16string_view::npos ? '?' : static_cast<char>(128 + found);
+}
+
+} // namespace
+
+QString decoded(QByteArrayView bytes, CodePage page)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    std::ranges::transform(bytes, text.data(), [page](char byte) { return characterOf(byte, page); });
+    return text;
+}
+
+QByteArray encoded(QStringView text, CodePage page)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar character : text) {
+        if (!character.isLowSurrogate())
+            bytes += byteOf(character.unicode(), page);
+    }
+    return bytes;
+}
+
+std::string decodedToUtf8(std::string_view bytes, CodePage page)
+{
+    if (std::ranges::all_of(bytes, isAscii))
+        return std::string(bytes);
+
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const char16_t character = characterOf(byte, page);
+        if (character < 0x80) {
+            text += byte;
+            continue;
+        }
+        if (character < 0x800) {
+            text += static_cast<char>(0xC0 | character >> 6);
+        } else {
+            text += static_cast<char>(0xE0 | character >> 12);
+            text += static_cast<char>(0x80 | (character >> 6 & 0x3F));
+        }
+        text += static_cast<char>(0x80 | (character & 0x3F));
+    }
+    return text;
+}
+
+} // namespace orvela

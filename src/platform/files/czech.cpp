@@ -1,0 +1,119 @@
+#include "platform/files/czech.h"
+
+#include "platform/basics/rounding.h"
+
+#include <algorithm>
+
+namespace orvela {
+namespace {
+
+// Every other accented letter sorts with its plain one. The "#" keeps the place of "ch".
+constexpr std::u16string_view alphabet = u"abcčdefgh#ijklmnopqrřsštuvwxyzž";
+
+// The weights of a sort key: ASCII signs by their codes, then numbers, letters and everything else.
+constexpr char endOfLevel = 0;
+constexpr uchar numberWeight = 0x80;
+constexpr uchar firstLetterWeight = 0x81;
+constexpr uchar chWeight = firstLetterWeight + alphabet.find(u'#');
+constexpr uchar foreignWeight = 0xFF;
+
+uchar weightOf(QChar character)
+{
+    if (!character.isLetter())
+        return character.unicode() < 0x80 ? std::max<uchar>(character.cell(), 1) : foreignWeight;
+    auto place = alphabet.find(character.unicode());
+    if (place == alphabet.npos && character.decompositionTag() == QChar::Canonical)
+        place = alphabet.find(character.decomposition().front().unicode());
+    return place == alphabet.npos ? foreignWeight : static_cast<uchar>(firstLetterWeight + place);
+}
+
+bool isDigit(QChar character)
+{
+    return character >= u'0' && character <= u'9';
+}
+
+/// Adds the run of digits that the text begins with, and returns its length.
+qsizetype addNumber(std::string& key, QStringView text)
+{
+    const auto end = std::ranges::find_if_not(text, isDigit);
+    const auto begin = std::find_if(text.begin(), end, [](QChar digit) { return digit != u'0'; });
+    key += static_cast<char>(numberWeight);
+    key += static_cast<char>(std::min<qsizetype>(end - begin, 0xFF));
+    std::for_each(begin, end, [&](QChar digit) { key += digit.toLatin1(); });
+    return end - text.begin();
+}
+
+void addWeights(std::string& key, QStringView lowerCase)
+{
+    while (!lowerCase.isEmpty()) {
+        qsizetype taken = 1;
+        if (isDigit(lowerCase.front())) {
+            taken = addNumber(key, lowerCase);
+        } else if (lowerCase.startsWith(u"ch")) {
+            key += static_cast<char>(chWeight);
+            taken = 2;
+        } else {
+            const uchar weight = weightOf(lowerCase.front());
+            key += static_cast<char>(weight);
+            if (weight == foreignWeight)
+                key +=
+                    {static_cast<char>(lowerCase.front().row()), static_cast<char>(lowerCase.front().cell())};
+        }
+        lowerCase = lowerCase.sliced(taken);
+    }
+}
+
+} // namespace
+
+std::string czechSortKey(QStringView text)
+{
+    text = text.trimmed();
+    const QString lowerCase = text.toString().toLower();
+    std::string key;
+    addWeights(key, lowerCase);
+
+    // Accents and leading zeros, and after them capitals, only decide between texts that are otherwise equal.
+    key += endOfLevel;
+    key += lowerCase.toStdString();
+    key += endOfLevel;
+    for (const QChar character : text) {
+        if (character.isLetter())
+            key += character.isUpper() ? '1' : '0';
+    }
+    return key;
+}
+
+int compareCzech(QStringView first, QStringView second)
+{
+    return czechSortKey(first).compare(czechSortKey(second));
+}
+
+QString czechNumber(double value, int decimals, Groups groups)
+{
+    QString text = QString::number(rounded(value, decimals), 'f', std::max(decimals, 0)).replace(u'.', u',');
+    if (groups == Groups::Blanks) {
+        const qsizetype firstDigit = text.startsWith(u'-') ? 1 : 0;
+        const qsizetype comma = text.contains(u',') ? text.indexOf(u',') : text.size();
+        for (qsizetype place = comma - 3; place > firstDigit; place -= 3)
+            text.insert(place, u' ');
+    }
+    return text;
+}
+
+std::optional<double> parseNumber(QStringView typed)
+{
+    QByteArray plain;
+    for (const QChar character : typed) {
+        if (isDigit(character) || QStringView(u"+-.,").contains(character))
+            plain += character == u',' ? '.' : character.toLatin1();
+        else if (!character.isSpace())
+            return std::nullopt;
+    }
+    if (plain.isEmpty())
+        return 0;
+    bool isNumber = false;
+    const double number = plain.toDouble(&isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
+}
+
+} // namespace orvela

@@ -1,0 +1,103 @@
+#include "platform/files/disk.h"
+
+#include "platform/files/file_names.h"
+#include "platform/files/system_calls.h"
+
+#include <QFileInfo>
+
+namespace orvela {
+namespace {
+
+std::function<bool(const QString&)> watcher;
+
+QString causeOf(std::error_code error)
+{
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large)
+        return "disk je plný";
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system)
+        return "přístup byl odepřen";
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+        return "cesta nebyla nalezena";
+    if (error == std::errc::filename_too_long)
+        return "jméno je příliš dlouhé";
+    return "chyba systému č. " + QString::number(error.value());
+}
+
+FileFailure writeFailure(const QString& path, std::error_code error)
+{
+    return {path, "nelze zapsat: " + causeOf(error)};
+}
+
+/// Runs one step, which says whether it succeeded.
+void step(const QString& path, const std::function<bool()>& action, const std::function<void()>& halfWay = {})
+{
+    if (watcher && !watcher(path)) {
+        if (halfWay)
+            halfWay();
+        throw writeFailure(path, std::make_error_code(std::errc::no_space_on_device));
+    }
+    if (!action())
+        throw writeFailure(path, os::lastError());
+}
+
+} // namespace
+
+FileFailure diskFailure(const QString& path, const QString& what)
+{
+    const std::error_code error = os::lastError();
+    return {path, what + ": " + causeOf(error)};
+}
+
+WritableFile::WritableFile(const QString& path, Mode mode) : path_(path)
+{
+    if (mode == Mode::InPlace) {
+        file_.setFileName(path);
+        step(path_, [&] { return file_.open(QFile::ReadWrite | QFile::ExistingOnly | QFile::Unbuffered); });
+        return;
+    }
+
+    // A rename would replace even a file that its owner has protected.
+    const QFileInfo original(path);
+    if (original.exists() && (!original.isWritable() || original.isDir()))
+        throw writeFailure(path, std::make_error_code(std::errc::permission_denied));
+    file_.setFileName(temporaryPathOf(path));
+    step(path_, [&] { return file_.open(QFile::WriteOnly | QFile::Truncate | QFile::Unbuffered); });
+    isTemporary_ = true;
+    if (original.exists())
+        file_.setPermissions(original.permissions());
+}
+
+WritableFile::~WritableFile()
+{
+    if (isTemporary_)
+        file_.remove();
+}
+
+void WritableFile::write(qint64 position, QByteArrayView bytes)
+{
+    const auto put = [&](qint64 size) {
+        return file_.seek(position) && file_.write(bytes.data(), size) == size;
+    };
+    step(
+        path_, [&] { return put(bytes.size()); }, [&] { put(bytes.size() / 2); });
+}
+
+void WritableFile::sync()
+{
+    step(path_, [&] { return os::syncFile(file_.handle()); });
+}
+
+void WritableFile::replaceOriginal()
+{
+    file_.close();
+    step(path_, [&] { return os::replaceFile(file_.fileName(), path_); });
+    isTemporary_ = false;
+}
+
+void watchDiskSteps(std::function<bool(const QString&)> allows)
+{
+    watcher = std::move(allows);
+}
+
+} // namespace orvela

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/files/failure.h"
+
+#include <QFile>
+
+#include <functional>
+
+// The checked steps by which anything reaches the disk. A step that fails throws a FileFailure.
+
+namespace orvela {
+
+/// "Soubor <path> <what>: <the system's last error in Czech>."
+FileFailure diskFailure(const QString& path, const QString& what);
+
+/// A file open for writing, without a buffer.
+class WritableFile {
+public:
+    enum class Mode {
+        InPlace,     ///< the file itself, which must exist
+        Replacement, ///< an empty temporary file beside it, removed again unless `replaceOriginal` is called
+    };
+
+    WritableFile(const QString& path, Mode mode);
+    ~WritableFile();
+
+    void write(qint64 position, QByteArrayView bytes);
+    void sync();
+    void replaceOriginal();
+
+private:
+    QString path_;
+    QFile file_;
+    bool isTemporary_ = false;
+};
+
+/// For tests: asked before each step, it makes the step fail as on a full disk by returning false.
+/// Such a write gets half way. An empty function ends the watch.
+void watchDiskSteps(std::function<bool(const QString& path)> allows);
+
+} // namespace orvela

@@ -1,0 +1,112 @@
+#include "platform/files/safe_save.h"
+
+#include "platform/files/disk.h"
+#include "platform/files/file_lock.h"
+#include "platform/files/file_names.h"
+
+namespace orvela {
+namespace {
+
+constexpr qsizetype bufferSize = 256 * 1024;
+
+} // namespace
+
+struct SafeSave::State {
+    State(std::unique_ptr<FileLock> own, const QString& path)
+        : ownLock(std::move(own)), file(path, WritableFile::Mode::Replacement)
+    {}
+
+    void put(QByteArrayView bytes)
+    {
+        if (bytes.isEmpty())
+            return;
+        file.write(written, bytes);
+        written += bytes.size();
+        isSynced = false;
+    }
+
+    void flush()
+    {
+        put(buffer);
+        buffer.resize(0);
+    }
+
+    std::unique_ptr<FileLock> ownLock; ///< outlives the temporary file
+    WritableFile file;
+    QByteArray buffer;
+    qint64 written = 0;
+    bool isSynced = false;
+};
+
+SafeSave::SafeSave(const QString& path)
+{
+    auto lock = std::make_unique<FileLock>(path);
+    const QString resolved = lock->path();
+    state_ = std::make_unique<State>(std::move(lock), resolved);
+}
+
+SafeSave::SafeSave(const FileLock& held) : state_(std::make_unique<State>(nullptr, held.path())) {}
+
+SafeSave::~SafeSave() = default;
+
+void SafeSave::write(QByteArrayView bytes)
+{
+    if (state_->buffer.size() + bytes.size() > bufferSize)
+        state_->flush();
+    if (bytes.size() > bufferSize)
+        state_->put(bytes);
+    else
+        state_->buffer.append(bytes);
+}
+
+void SafeSave::prepare()
+{
+    state_->flush();
+    if (!state_->isSynced)
+        state_->file.sync();
+    state_->isSynced = true;
+}
+
+void SafeSave::commit()
+{
+    prepare();
+    state_->file.replaceOriginal();
+    state_->ownLock.reset();
+}
+
+void saveFile(const QString& path, QByteArrayView bytes)
+{
+    SafeSave save(path);
+    save.write(bytes);
+    save.commit();
+}
+
+QByteArray readFile(const QString& path)
+{
+    if (!fileExists(path))
+        throw FileFailure(path, "nebyl nalezen");
+    QFile file(resolvedPath(path));
+    if (!file.open(QFile::ReadOnly | QFile::Unbuffered))
+        throw diskFailure(path, "nelze číst");
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    if (file.read(bytes.data(), bytes.size()) != bytes.size())
+        throw diskFailure(path, "nelze číst");
+    return bytes;
+}
+
+void copyFile(const QString& source, const QString& target)
+{
+    saveFile(target, readFile(source));
+}
+
+void removeFile(const QString& path)
+{
+    if (!fileExists(path))
+        return;
+    const FileLock lock(path);
+    QFile file(lock.path());
+    if (!file.remove())
+        throw diskFailure(path, "nelze smazat");
+}
+
+} // namespace orvela

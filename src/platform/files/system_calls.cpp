@@ -1,0 +1,129 @@
+#include "platform/files/system_calls.h"
+
+#include <QDir>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace orvela::os {
+
+#ifdef Q_OS_WIN
+
+namespace {
+
+std::wstring native(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+} // namespace
+
+std::error_code lastError()
+{
+    return {static_cast<int>(GetLastError()), std::system_category()};
+}
+
+bool syncFile(int descriptor)
+{
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor)));
+}
+
+bool replaceFile(const QString& source, const QString& target)
+{
+    return MoveFileExW(native(source).c_str(), native(target).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+LockResult lockFile(const QString& path, LockHandle& handle)
+{
+    constexpr DWORD notShared = 0;
+    const HANDLE file = CreateFileW(native(path).c_str(), GENERIC_WRITE, notShared, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION ? LockResult::Busy : LockResult::Failed;
+    handle = reinterpret_cast<LockHandle>(file);
+    return LockResult::Taken;
+}
+
+void unlockFile(const QString&, LockHandle handle)
+{
+    CloseHandle(reinterpret_cast<HANDLE>(handle));
+}
+
+#else
+
+namespace {
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+bool isRemoved(int descriptor)
+{
+    struct stat status {};
+    return fstat(descriptor, &status) == 0 && status.st_nlink == 0;
+}
+
+} // namespace
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+bool syncFile(int descriptor)
+{
+    return fsync(descriptor) == 0;
+}
+
+bool replaceFile(const QString& source, const QString& target)
+{
+    if (std::rename(native(source), native(target)) != 0)
+        return false;
+
+    // The file is replaced by now, so a folder that can't be synced, as on some shares, is no failure.
+    const int folder = open(native(QFileInfo(target).absolutePath()), O_RDONLY | O_CLOEXEC);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+    return true;
+}
+
+LockResult lockFile(const QString& path, LockHandle& handle)
+{
+    const int file = open(native(path), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (file < 0)
+        return LockResult::Failed;
+    if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        close(file);
+        return busy ? LockResult::Busy : LockResult::Failed;
+    }
+    if (isRemoved(file)) { // by its last holder, between our opening and our locking
+        close(file);
+        return lockFile(path, handle);
+    }
+    handle = file;
+    return LockResult::Taken;
+}
+
+void unlockFile(const QString& path, LockHandle handle)
+{
+    unlink(native(path));
+    close(static_cast<int>(handle));
+}
+
+#endif
+
+} // namespace orvela::os

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <system_error>
+
+// What safe writing needs and Qt doesn't give. No other file of this layer calls the operating system.
+
+namespace orvela::os {
+
+/// Why the last call to the system failed, be it Qt's or ours.
+std::error_code lastError();
+
+/// Waits until what was written to an open file is on the disk.
+bool syncFile(int descriptor);
+
+/// Puts `source` in the place of `target` in one step, and makes that last through a power cut.
+bool replaceFile(const QString& source, const QString& target);
+
+using LockHandle = std::intptr_t;
+
+enum class LockResult { Taken, Busy, Failed };
+
+/// Creates the file and takes the system's lock on it, which ends with the process at the latest.
+LockResult lockFile(const QString& path, LockHandle& handle);
+
+/// Releases the lock and removes its file.
+void unlockFile(const QString& path, LockHandle handle);
+
+} // namespace orvela::os

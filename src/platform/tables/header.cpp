@@ -1,0 +1,128 @@
+#include "platform/tables/header.h"
+
+#include "platform/files/failure.h"
+#include "platform/tables/bytes.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace orvela {
+namespace {
+
+enum Version : uchar { Plain = 0x03, WithDbt = 0x83, WithFpt = 0xF5, WithBinaryFields = 0x30 };
+enum CodePageMark : uchar { Dos852Mark = 0x64, Windows1250Mark = 0xC8 };
+
+constexpr int entrySize = 32;
+constexpr char endOfFields = 0x0D;
+
+// Places in the first entry
+constexpr int countAt = 4;
+constexpr int headerSizeAt = 8;
+constexpr int recordSizeAt = 10;
+constexpr int hasIndexAt = 28;
+constexpr int codePageAt = 29;
+
+// Places in the entry of a field
+constexpr int typeAt = 11;
+constexpr int offsetAt = 12;
+constexpr int widthAt = 16;
+constexpr int decimalsAt = 17;
+
+bool addField(RecordLayout& layout, QByteArrayView entry)
+{
+    const QString name = decoded(entry.first(qstrnlen(entry.data(), typeAt))).trimmed();
+    const int width = littleEndianAt<quint8>(entry, widthAt);
+    const int decimals = littleEndianAt<quint8>(entry, decimalsAt);
+    switch (const char type = entry[typeAt]) {
+    case 'C':
+    case 'N':
+    case 'L':
+    case 'D':
+    case 'M':
+        return layout.add({name, FieldType(type), width, decimals}, type == 'M' && width == 4);
+    case 'F':
+        return layout.add({name, FieldType::Numeric, width, decimals});
+    case 'I':
+        return layout.add({name, FieldType::Numeric, 11}, true);
+    case '0': // the flags of fields that may be null; such fields read as blank anyway
+        layout.skip(width);
+        return true;
+    default:
+        return false;
+    }
+}
+
+RecordLayout parseFields(QByteArrayView header, const QString& path)
+{
+    const bool isDos = littleEndianAt<quint8>(header, codePageAt) == Dos852Mark;
+    RecordLayout layout({}, isDos ? CodePage::Dos852 : CodePage::Windows1250);
+    for (int at = entrySize; at + entrySize <= header.size() && header[at] != endOfFields; at += entrySize) {
+        if (!addField(layout, header.sliced(at, entrySize)))
+            throw FileFailure(
+                path, QString("nelze číst: pole č. %1 má neznámý typ nebo chybný popis").arg(at / entrySize));
+    }
+    if (layout.fields().empty() || layout.recordSize() != littleEndianAt<quint16>(header, recordSizeAt))
+        throw FileFailure(path, "je poškozen: délka záznamu neodpovídá polím");
+    return layout;
+}
+
+QByteArray fieldEntry(const StoredField& column, TableFormat format)
+{
+    QByteArray entry = encoded(column.field.name.toUpper()).leftJustified(entrySize, '\0');
+    entry[typeAt] = static_cast<char>(column.field.type);
+    if (format == TableFormat::Windows)
+        putLittleEndian<quint32>(&entry[offsetAt], column.offset);
+    putLittleEndian<quint8>(&entry[widthAt], column.size);
+    putLittleEndian<quint8>(&entry[decimalsAt], column.field.decimals);
+    return entry;
+}
+
+} // namespace
+
+TableHeader parseHeader(QByteArrayView file, const QString& path)
+{
+    const uchar version = file.size() > entrySize ? file[0] : 0;
+    if (version != Plain && version != WithDbt && version != WithFpt && version != WithBinaryFields)
+        throw FileFailure(path, "je poškozen nebo není tabulkou ve formátu dBASE");
+    const int size = littleEndianAt<quint16>(file, headerSizeAt);
+    if (size <= entrySize || size > file.size())
+        throw FileFailure(path, "je poškozen: záhlaví tabulky není celé");
+
+    RecordLayout layout = parseFields(file.first(size), path);
+    const qint64 count = littleEndianAt<quint32>(file, countAt);
+    if (count > (file.size() - size) / layout.recordSize() || count > std::numeric_limits<int>::max())
+        throw FileFailure(path, "je poškozen: chybí v něm část záznamů");
+    return {std::move(layout), size, static_cast<int>(count),
+            version == WithDbt ? TableFormat::MsDos : TableFormat::Windows};
+}
+
+QByteArray headerBytes(const RecordLayout& layout, TableFormat format, bool hasIndex)
+{
+    QByteArray header(entrySize, '\0');
+    for (const StoredField& column : layout.columns())
+        header += fieldEntry(column, format);
+    header += endOfFields;
+
+    const Version withMemos = format == TableFormat::MsDos ? WithDbt : WithFpt;
+    putLittleEndian<quint8>(&header[0], layout.hasMemos() ? withMemos : Plain);
+    std::ranges::copy(headerStamp(0), &header[headerStampPosition]);
+    putLittleEndian<quint16>(&header[headerSizeAt], header.size());
+    putLittleEndian<quint16>(&header[recordSizeAt], layout.recordSize());
+    header[hasIndexAt] = hasIndex;
+    putLittleEndian<quint8>(&header[codePageAt],
+                            layout.codePage() == CodePage::Dos852 ? Dos852Mark : Windows1250Mark);
+    return header;
+}
+
+QByteArray headerStamp(int count)
+{
+    const QDate today = QDate::currentDate();
+    QByteArray stamp(headerSizeAt - headerStampPosition, '\0');
+    stamp[0] = static_cast<char>(today.year() - 1900);
+    stamp[1] = static_cast<char>(today.month());
+    stamp[2] = static_cast<char>(today.day());
+    putLittleEndian<quint32>(&stamp[countAt - headerStampPosition], count);
+    return stamp;
+}
+
+} // namespace orvela

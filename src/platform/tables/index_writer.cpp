@@ -1,0 +1,163 @@
+#include "platform/files/code_page.h"
+#include "platform/files/failure.h"
+#include "platform/files/safe_save.h"
+#include "platform/tables/bytes.h"
+#include "platform/tables/index_file.h"
+#include "platform/tables/index_format.h"
+#include "platform/tables/index_tree.h"
+#include "platform/tables/key_column.h"
+
+#include <algorithm>
+#include <map>
+
+namespace orvela {
+namespace {
+
+using namespace cdx;
+
+std::string storedKey(const Value& value)
+{
+    const auto* text = std::get_if<QString>(&value);
+    return text ? encoded(*text).toStdString() : plainKey(value);
+}
+
+/// A term of a key, with the room that it takes in the stored key.
+struct Term {
+    Term(const Table& table, const Expression& expression)
+        : type(expression.type()), column(table, expression, storedKey)
+    {
+        // A blank record gives the size even when the table is empty.
+        Table sample = table.copyStructure();
+        size = storedKey(expression(sample[sample.append()])).size();
+        for (const std::string& key : column.keys())
+            size = std::max(size, key.size());
+    }
+
+    bool isRagged() const
+    {
+        return std::ranges::any_of(column.keys(), [&](const std::string& key) { return key.size() != size; });
+    }
+
+    FieldType type;
+    KeyColumn column;
+    std::size_t size = 0;
+};
+
+class IndexWriter {
+public:
+    explicit IndexWriter(const Table& table) : table_(table), file_(header::size, '\0') {}
+
+    void addTag(const Tag& tag)
+    {
+        const qint64 position = file_.size();
+        const QByteArray name = encoded(tag.name.toUpper());
+        if (name.size() > tagNameSize ||
+            !directory_.emplace(name.leftJustified(tagNameSize), position).second)
+            throw Failure("Pořadí \"" + tag.name + "\" má příliš dlouhé nebo již použité jméno.");
+        file_.append(header::size, '\0');
+
+        const std::vector<const Term*> terms = termsFor(tag.key);
+        std::size_t size = 0;
+        for (const Term* term : terms)
+            size += term->size;
+        const int keySize = static_cast<int>(std::clamp<std::size_t>(size, 1, longestKey));
+        const qint64 root = addTree(terms, keySize, sortedRows(terms, tag.condition));
+        fillHeader(position, root, keySize, tag.condition.isEmpty() ? 0 : header::HasCondition, tag);
+    }
+
+    /// The directory comes last, so that a file cut anywhere is known to be damaged.
+    QByteArray finish()
+    {
+        IndexTree tree(file_, tagNameSize, ' ', static_cast<quint32>(file_.size()));
+        for (const auto& [name, position] : directory_)
+            tree.add(name.toStdString(), static_cast<quint32>(position));
+        fillHeader(0, tree.finish(), tagNameSize, header::Directory, {});
+        return std::move(file_);
+    }
+
+private:
+    const Term* term(const QString& text)
+    {
+        return &terms_.try_emplace(text, table_, Expression(text, table_)).first->second;
+    }
+
+    std::vector<const Term*> termsFor(const QString& key)
+    {
+        std::vector<const Term*> terms;
+        for (const QString& text : termsOf(key))
+            terms.push_back(term(text));
+
+        // Trimmed texts close up when they are joined, so such a key can't be sorted term by term.
+        const auto isText = [](const Term* term) { return term->type == FieldType::Character; };
+        if (terms.size() > 1 && std::ranges::all_of(terms, isText) &&
+            std::ranges::any_of(terms, &Term::isRagged))
+            return {term(key)};
+        return terms;
+    }
+
+    Rows sortedRows(const std::vector<const Term*>& terms, const QString& condition) const
+    {
+        const Filter isTaken = filterOf(condition, table_);
+        Rows rows;
+        for (int row = 0; row < table_.count(); ++row) {
+            if (!isTaken || isTaken(table_[row]))
+                rows.push_back(row);
+        }
+        for (auto term = terms.rbegin(); term != terms.rend(); ++term)
+            (*term)->column.sort(rows);
+        return rows;
+    }
+
+    qint64 addTree(const std::vector<const Term*>& terms, int keySize, const Rows& rows)
+    {
+        const bool isNumber =
+            terms.size() == 1 && (terms[0]->type == FieldType::Numeric || terms[0]->type == FieldType::Date);
+        IndexTree tree(file_, keySize, isNumber ? '\0' : ' ', table_.count());
+        std::string key;
+        for (const int row : rows) {
+            key.clear();
+            for (const Term* term : terms) {
+                const std::string& part = term->column.keys()[term->column.rankOf(row)];
+                key.append(part).append(term->size - part.size(), ' ');
+            }
+            key.resize(keySize, ' ');
+            tree.add(key, row + 1);
+        }
+        return tree.finish();
+    }
+
+    void fillHeader(qint64 position, qint64 root, int keySize, int options, const Tag& tag)
+    {
+        const QByteArray expression = encoded(tag.key) + '\0';
+        const QByteArray condition = encoded(tag.condition) + '\0';
+        if (expression.size() + condition.size() > header::size - header::textsAt)
+            throw Failure("Pořadí \"" + tag.name + "\" má příliš dlouhý klíč nebo podmínku.");
+
+        char* const bytes = file_.data() + position;
+        putLittleEndian<quint32>(bytes + header::rootAt, root);
+        putLittleEndian<quint16>(bytes + header::keySizeAt, keySize);
+        putLittleEndian<quint8>(bytes + header::optionsAt, header::Compact | header::Compound | options);
+        putLittleEndian<quint8>(bytes + header::signatureAt, 1);
+        putLittleEndian<quint16>(bytes + header::conditionStartAt, expression.size());
+        putLittleEndian<quint16>(bytes + header::conditionSizeAt, condition.size());
+        putLittleEndian<quint16>(bytes + header::expressionSizeAt, expression.size());
+        std::ranges::copy(expression + condition, bytes + header::textsAt);
+    }
+
+    const Table& table_;
+    QByteArray file_;
+    std::map<QByteArray, qint64> directory_;
+    std::map<QString, Term> terms_; ///< tags share many of them
+};
+
+} // namespace
+
+void saveIndex(const Table& table, const QString& tablePath)
+{
+    IndexWriter writer(table);
+    for (const Tag& tag : table.tags())
+        writer.addTag(tag);
+    saveFile(indexPathOf(tablePath), writer.finish());
+}
+
+} // namespace orvela

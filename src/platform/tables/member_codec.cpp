@@ -1,0 +1,85 @@
+#include "platform/tables/member_codec.h"
+
+#include "platform/basics/rounding.h"
+#include "platform/tables/field_codec.h"
+
+#include <algorithm>
+
+namespace orvela {
+namespace {
+
+std::span<char> fieldIn(RecordDraft& draft, const StoredField& column)
+{
+    return {draft.bytes.data() + column.offset, std::size_t(column.size)};
+}
+
+} // namespace
+
+void RecordDraft::store(Table& table, int row) const
+{
+    if (leftToTable.empty())
+        return table.setBytes(row, bytes);
+    table.editRecord([&] {
+        table.setBytes(row, bytes);
+        for (const auto& [field, value] : leftToTable)
+            table.set(row, field, value);
+    });
+}
+
+MemberCodec::MemberCodec(const Table& table, int field, FieldType memberType)
+    : field_(field), column_(table.layout().columns()[field]), page_(table.layout().codePage()),
+      isDirect_(column_.field.type == memberType && !column_.isBinary)
+{}
+
+void MemberCodec::read(Row row, std::string_view bytes, std::string& text) const
+{
+    text =
+        isDirect_ ? decodedToUtf8(withoutPadding(column_.in(bytes)), page_) : row.text(field_).toStdString();
+}
+
+void MemberCodec::read(Row row, std::string_view bytes, double& number) const
+{
+    number = isDirect_ ? storedNumber(column_.in(bytes)).value_or(0) : row.number(field_);
+}
+
+void MemberCodec::read(Row row, std::string_view bytes, int& number) const
+{
+    double stored = 0;
+    read(row, bytes, stored);
+    // Another program's field may be wider than ours, or have decimals.
+    stored = std::clamp(stored, -2e9, 2e9);
+    number = static_cast<int>(stored);
+    if (number != stored)
+        number = static_cast<int>(rounded(stored));
+}
+
+void MemberCodec::read(Row row, std::string_view bytes, bool& flag) const
+{
+    flag = isDirect_ ? storedFlag(bytes[column_.offset]) : row.flag(field_);
+}
+
+void MemberCodec::write(const std::string& text, RecordDraft& draft) const
+{
+    if (!isDirect_)
+        draft.leftToTable.emplace_back(field_, QString::fromStdString(text));
+    else if (decodedToUtf8(withoutPadding(column_.in(draft.bytes)), page_) != text)
+        storeText(encoded(QString::fromStdString(text), page_).toStdString(), fieldIn(draft, column_));
+}
+
+void MemberCodec::write(double number, RecordDraft& draft) const
+{
+    const bool isStored = isDirect_ && (storedNumber(column_.in(draft.bytes)) == number ||
+                                        storeNumber(number, column_.field.decimals, fieldIn(draft, column_)));
+    if (!isStored)
+        draft.leftToTable.emplace_back(field_, number);
+}
+
+void MemberCodec::write(bool flag, RecordDraft& draft) const
+{
+    if (!isDirect_)
+        draft.leftToTable.emplace_back(field_, flag);
+    else if (storedFlag(draft.bytes[column_.offset]) != flag)
+        draft.bytes[column_.offset] = flagByte(flag);
+}
+
+} // namespace orvela

@@ -1,0 +1,119 @@
+#include "platform/files/file_names.h"
+#include "platform/files/safe_save.h"
+#include "platform/tables/index_file.h"
+#include "platform/tables/table_state.h"
+
+// The functions of Table that carry records from one table to another.
+
+namespace orvela {
+namespace {
+
+/// Turns records of one table into records of another, matching their fields by name.
+class RecordConverter {
+public:
+    RecordConverter(const TableImage& source, TableImage& target) : source_(source), target_(target)
+    {
+        const bool isSamePage = source.layout().codePage() == target.layout().codePage();
+        for (const StoredField& to : target.layout().columns()) {
+            const auto index = source.layout().find(to.field.name);
+            if (!index)
+                continue;
+            const StoredField& from = source.layout().columns()[*index];
+            const bool isSameBytes = from.field == to.field && from.isBinary == to.isBinary &&
+                                     to.field.type != FieldType::Memo &&
+                                     (isSamePage || to.field.type != FieldType::Character);
+            (isSameBytes ? copied_ : converted_).emplace_back(from, to);
+        }
+    }
+
+    /// Valid until the next call.
+    std::string_view operator()(int row)
+    {
+        const std::string_view original = source_.record(row);
+        record_ = target_.blankRecord();
+        record_[0] = original[0];
+        for (const auto& [from, to] : copied_)
+            from.in(original).copy(&record_[to.offset], to.size);
+        for (const auto& [from, to] : converted_)
+            target_.encode(to, source_.decode(from, original), record_);
+        return record_;
+    }
+
+private:
+    const TableImage& source_;
+    TableImage& target_;
+    std::vector<std::pair<StoredField, StoredField>> copied_;
+    std::vector<std::pair<StoredField, StoredField>> converted_;
+    std::string record_;
+};
+
+/// Keeps the texts of the table that is about to be replaced, which needs them until then (memo_file.h).
+void keepPresentMemos(TableImage& target, const QString& tablePath)
+{
+    const QString memoPath = memoPathOf(tablePath, target.format());
+    if (!fileExists(tablePath) || !fileExists(memoPath))
+        return;
+    if (auto memos = MemoFile::parse(readFile(memoPath), target.format()))
+        target.adoptMemos(std::move(*memos));
+}
+
+/// Writes the records under the header of the empty `target`, which collects their memos.
+void writeConverted(const TableImage& source, TableImage& target, SafeSave& file)
+{
+    const QByteArray stamp = headerStamp(source.count());
+    file.write(target.fileBytes().toByteArray().replace(headerStampPosition, stamp.size(), stamp));
+    RecordConverter convert(source, target);
+    for (int row = 0; row < source.count(); ++row)
+        file.write(convert(row));
+    file.write({&endOfTable, 1});
+}
+
+} // namespace
+
+int Table::appendFrom(const Table& source, const Filter& filter)
+{
+    const int before = count();
+    const int available = source.count();
+    rewrite([&] {
+        RecordConverter convert(source.state_->image, state_->image);
+        for (int row = 0; row < available; ++row) {
+            if (!filter || filter(source[row]))
+                state_->append(convert(row));
+        }
+    });
+    return count() - before;
+}
+
+Table Table::copyStructure() const
+{
+    return Table(fields(), tags());
+}
+
+Table Table::copyRows(const Rows& rows) const
+{
+    Table copy = copyStructure();
+    RecordConverter convert(state_->image, copy.state_->image);
+    for (const int row : rows)
+        copy.state_->append(convert(row));
+    return copy;
+}
+
+void Table::saveAs(const QString& path, TableFormat format) const
+{
+    const bool hasIndex = format == TableFormat::Windows && !tags().empty();
+    TableImage target(fields(), format, hasIndex);
+    SafeSave file(path);
+    if (layout().hasMemos())
+        keepPresentMemos(target, path);
+    writeConverted(state_->image, target, file);
+    file.prepare();
+
+    // The table goes last: whatever fails before, the old one is still whole.
+    if (layout().hasMemos())
+        saveFile(memoPathOf(path, format), target.memos().bytes());
+    if (hasIndex)
+        saveIndex(*this, path);
+    file.commit();
+}
+
+} // namespace orvela

@@ -1,0 +1,92 @@
+#include "platform/tables/table_file.h"
+
+#include "platform/files/safe_save.h"
+
+namespace orvela {
+namespace {
+
+constexpr QByteArrayView endMark(&endOfTable, 1);
+
+} // namespace
+
+TableFile::TableFile(const QString& path) : lock_(path)
+{
+    file(); // a protected file is refused now, not at the first change
+}
+
+TableImage TableFile::load()
+{
+    TableImage image = TableImage::load(lock_.path());
+    savedMemoSize_ = image.memos().bytes().size();
+    return image;
+}
+
+void TableFile::writeRecord(const TableImage& image, int row, std::string_view before)
+{
+    writeNewMemos(image);
+    overwrite(image.positionOf(row), image.record(row), before);
+}
+
+void TableFile::appendRecords(const TableImage& image, int firstRow)
+{
+    writeNewMemos(image);
+    QByteArray records;
+    for (int row = firstRow; row < image.count(); ++row)
+        records.append(QByteArrayView(image.record(row)));
+
+    // Until the header counts them, the records are no part of the table.
+    const qint64 oldEnd = image.positionOf(firstRow);
+    try {
+        file().write(oldEnd, records.append(endMark));
+        overwrite(headerStampPosition, headerStamp(image.count()), headerStamp(firstRow));
+    } catch (const FileFailure&) {
+        file().write(oldEnd, endMark); // some programs read up to the mark, whatever the count
+        throw;
+    }
+}
+
+void TableFile::writeWhole(TableImage& image)
+{
+    SafeSave save(lock_);
+    save.write(image.fileBytes());
+    save.write(endMark);
+    writeNewMemos(image);
+    file_.reset(); // Windows replaces no open file, and elsewhere we would go on writing to the old one
+    save.commit();
+    wasWritten_ = true;
+}
+
+void TableFile::sync()
+{
+    if (wasWritten_)
+        file().sync();
+}
+
+WritableFile& TableFile::file()
+{
+    if (!file_)
+        file_.emplace(lock_.path(), WritableFile::Mode::InPlace);
+    return *file_;
+}
+
+void TableFile::writeNewMemos(const TableImage& image)
+{
+    const QByteArray& memos = image.memos().bytes();
+    if (memos.size() == savedMemoSize_)
+        return;
+    saveFile(memoPathOf(lock_.path(), image.format()), memos);
+    savedMemoSize_ = memos.size();
+}
+
+void TableFile::overwrite(qint64 position, QByteArrayView bytes, QByteArrayView before)
+{
+    try {
+        file().write(position, bytes);
+    } catch (const FileFailure&) {
+        file().write(position, before);
+        throw;
+    }
+    wasWritten_ = true;
+}
+
+} // namespace orvela

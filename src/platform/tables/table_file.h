@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/files/disk.h"
+#include "platform/files/file_lock.h"
+#include "platform/tables/table_image.h"
+
+#include <optional>
+
+namespace orvela {
+
+/// The locked file of an open table. It brings the changes of an image to the disk in an order that leaves
+/// a sound table after every step. A write that fails is taken back before its FileFailure is thrown.
+class TableFile {
+public:
+    explicit TableFile(const QString& path);
+
+    /// What the files hold now.
+    TableImage load();
+
+    /// Overwrites a record that so far reads `before`.
+    void writeRecord(const TableImage& image, int row, std::string_view before);
+
+    /// Adds the image's records from `firstRow` on.
+    void appendRecords(const TableImage& image, int firstRow);
+
+    /// Replaces the file by a safe save.
+    void writeWhole(TableImage& image);
+
+    bool wasWritten() const { return wasWritten_; }
+    void sync();
+
+private:
+    WritableFile& file();
+    void writeNewMemos(const TableImage& image);
+    void overwrite(qint64 position, QByteArrayView bytes, QByteArrayView before);
+
+    FileLock lock_;
+    std::optional<WritableFile> file_;
+    qsizetype savedMemoSize_ = 0;
+    bool wasWritten_ = false;
+};
+
+} // namespace orvela

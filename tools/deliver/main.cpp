@@ -1,0 +1,68 @@
+#include "deliver/table_source.h"
+#include "platform/files/failure.h"
+#include "platform/files/file_names.h"
+#include "platform/files/safe_save.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+
+#include <iostream>
+
+// orvela_deliver <data folder> <target folder> turns the sources into the files of a fresh installation.
+
+namespace orvela {
+namespace {
+
+constexpr const char* applicationFolders[] = {"DATA",       "CISEL",      "SORTIM",  "VYNOS/MODELY",
+                                              "VYNOS/DATA", "LCR_IMPORT", "USERBAK", "OBR_MAP",
+                                              "INFORM",     "Help"};
+
+void makeFolder(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        throw Failure("Složku " + folder + " nelze vytvořit.");
+}
+
+void deliverFile(const QString& source, const QString& folder)
+{
+    makeFolder(folder);
+    if (!source.endsWith(".table"))
+        return copyFile(source, folder + fileNameOf(source));
+    try {
+        const auto [fileName, table] = readTableSource(source);
+        table.saveAs(folder + fileName);
+    } catch (const Failure& failure) {
+        throw Failure(source + ": " + failure.message());
+    }
+}
+
+void deliver(const QString& data, const QString& target)
+{
+    for (const char* folder : applicationFolders)
+        makeFolder(target + folder);
+    for (QDirIterator sources(data, QDir::Files, QDirIterator::Subdirectories); sources.hasNext();) {
+        const QString source = sources.next();
+        if (fileNameOf(source) != "README.md")
+            deliverFile(source, target + folderOf(QDir(data).relativeFilePath(source)));
+    }
+}
+
+} // namespace
+} // namespace orvela
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 3) {
+        std::cerr << "usage: orvela_deliver <data folder> <target folder>\n";
+        return 2;
+    }
+    try {
+        orvela::deliver(orvela::asFolder(arguments[1]), orvela::asFolder(arguments[2]));
+    } catch (const orvela::Failure& failure) {
+        std::cerr << "error: " << failure.what() << '\n';
+        return 1;
+    }
+}
