@@ -25,6 +25,7 @@ Box::Box(Form& form, Binding binding)
     if (entry_.isNumber())
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     entry_.grouped = !binding_.set;
+    connect(this, &QLineEdit::textChanged, this, [this] { typed_ = true; });
 }
 
 Box& Box::named(const QString& name)
@@ -132,7 +133,7 @@ void Box::load()
     const QString text = !loaded_   ? QString()
                          : entered_ ? entry_.forTyping(*loaded_)
                                     : entry_.shown(*loaded_);
-    if (!entered_ && !isModified() && text == this->text() && !hasSelectedText())
+    if (!entered_ && !typed_ && text == this->text() && !hasSelectedText())
         return;
 
     setValidator(nullptr); // a stored value is shown as it is, even one that couldn't be typed
@@ -144,6 +145,7 @@ void Box::load()
     } else {
         setCursorPosition(0);
     }
+    typed_ = false;
 }
 
 void Box::showState()
@@ -162,7 +164,7 @@ bool Box::leave()
 {
     if (isReadOnly())
         return true;
-    if (isModified())
+    if (typed_)
         binding_.set(entry_.parsed(text()));
     const bool accepted = !check_ || check_().announce();
     if (accepted && left_)

@@ -77,6 +77,7 @@ private:
     std::function<bool()> f2Picker_;
     std::optional<Value> loaded_;
     int characters_ = 0;
+    bool typed_ = false; ///< Qt's own mark is lost when letters are turned to capitals
     bool entered_ = false;
     bool enteredByClick_ = false;
     bool emphasised_ = false;

@@ -93,10 +93,10 @@ bool FileList::handleKey(const QKeyEvent& key)
     if (isEnter(key))
         return !nothingSelected && enterFolder(currentItem());
     // Qt would skip the first entry, which is current though not selected.
-    if (!nothingSelected ||
-        (key.key() != Qt::Key_Down && key.key() != Qt::Key_Up && key.key() != Qt::Key_Home))
+    const bool selects = key.key() == Qt::Key_Down || key.key() == Qt::Key_Up || key.key() == Qt::Key_Home;
+    if (!nothingSelected || (!selects && key.key() != Qt::Key_End))
         return false;
-    setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    setCurrentRow(selects ? 0 : count() - 1, QItemSelectionModel::ClearAndSelect);
     return true;
 }
 

@@ -30,15 +30,14 @@ QWidget* clickTarget(QWidget* widget)
 }
 
 /// Delivers a whole click, in place of one whose release went to a message box.
-void replayClick(QWidget& widget, const QMouseEvent& click)
+void replayClick(QWidget& widget, QPointF global, Qt::MouseButton button)
 {
-    const QPointF global = click.globalPosition();
     const QPointF local = widget.mapFromGlobal(global);
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, click.button(), click.button(), {});
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, click.button(), {}, {});
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, {}, {});
     QApplication::sendEvent(&widget, &press);
     QApplication::sendEvent(&widget, &release);
-    if (click.button() == Qt::RightButton) {
+    if (button == Qt::RightButton) {
         QContextMenuEvent menu(QContextMenuEvent::Mouse, local.toPoint(), global.toPoint());
         QApplication::sendEvent(&widget, &menu);
     }
@@ -223,13 +222,14 @@ bool Form::handleClick(const QMouseEvent& click)
     if (!target || (stopOf(target) && stopOf(target) == stopOf(focusWidget())))
         return false;
 
+    const QPointF position = click.globalPosition(); // the clicks in a message box overwrite the event's
     interrupted_ = false;
     if (!passGate())
         return true;
     if (interrupted_ && target->isEnabled()) {
         if (target->focusPolicy() & Qt::ClickFocus)
             target->setFocus(Qt::MouseFocusReason);
-        replayClick(*hit, click);
+        replayClick(*hit, position, click.button());
     }
     return interrupted_;
 }

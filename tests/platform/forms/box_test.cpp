@@ -19,14 +19,10 @@ TEST(Box, TakesOnlyWhatItsFieldCanHold)
         Value stored;
         QString shown;
     } cases[] = {
-        {text, nullptr, " 12345", " 12", " 12"},
-        {text, &Box::upper, "3ž", "3Ž", "3Ž"},
-        {stocking, nullptr, "9,5", 9.5, "9,50"},
-        {stocking, nullptr, "123.456", 12.45, "12,45"},
-        {percent, nullptr, "-2x,5", 25.0, "25"},
-        {percent, &Box::withSign, "-150", -15.0, "-15"},
-        {percent, &Box::withSign, "-", 0.0, "0"},
-        {area, &Box::grouped, "1234567", 1234567.0, "1 234 567"},
+        {text, nullptr, " 12345", " 12", " 12"},  {text, &Box::upper, "3ž", "3Ž", "3Ž"},
+        {stocking, nullptr, "9,5", 9.5, "9,50"},  {stocking, nullptr, "123.456", 12.45, "12,45"},
+        {percent, nullptr, "-2x,5", 25.0, "25"},  {percent, &Box::withSign, "-150", -15.0, "-15"},
+        {percent, &Box::withSign, "-", 0.0, "0"}, {area, &Box::grouped, "1234567", 1234567.0, "1 234 567"},
     };
     for (const auto& each : cases) {
         Table table({each.field});

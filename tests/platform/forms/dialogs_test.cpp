@@ -24,11 +24,14 @@ TEST(Choice, ArrowsSkipDisabledOptionsAndSpaceEnterOrEscChoose)
 {
     const std::pair<QString, int> cases[] = {{"Enter", 1}, {"Down Space", 3}, {"Up Up Enter", 3}, {"Esc", 4}};
     for (const auto& [keys, expected] : cases) {
-        drive([&] { EXPECT_EQ(choose("Volba", {{"A", false}, {"B"}, {"C", false}, {"D"}, {"Nic"}}, 4), expected); },
-              [&](User& user) {
-                  user.sees("Volba");
-                  user.press(keys);
-              });
+        drive(
+            [&] {
+                EXPECT_EQ(choose("Volba", {{"A", false}, {"B"}, {"C", false}, {"D"}, {"Nic"}}, 4), expected);
+            },
+            [&](User& user) {
+                user.sees("Volba");
+                user.press(keys);
+            });
     }
 }
 
@@ -65,7 +68,8 @@ TEST(TextWindow, SavesAnEditOnlyWhenTheUserAgrees)
     const ScratchFolder folder;
     const QString path = folder.path("P.PRN1");
     saveFile(path, encoded(u"Dub\r\n\fBříza\r\n"));
-    const std::pair<QString, QString> cases[] = {{"Ne", "Dub\r\n\fBříza\r\n"}, {"Ano", "Ž\r\nDub\r\n\fBříza\r\n"}};
+    const std::pair<QString, QString> cases[] = {{"Ne", "Dub\r\n\fBříza\r\n"},
+                                                 {"Ano", "Ž\r\nDub\r\n\fBříza\r\n"}};
     for (const auto& [answer, expected] : cases) {
         drive([&] { editTextFile(path, {}); },
               [&](User& user) {
@@ -96,7 +100,8 @@ TEST(Progress, RoundsItsPercentageAndHearsTheStopKey)
 TEST(Driver, FailsOnADialogThatTheScriptDidNotExpect)
 {
     const auto surprise = [] { tell("Překvapení", "Chyba"); };
-    EXPECT_NONFATAL_FAILURE_ON_ALL_THREADS(drive(surprise, [](User& user) { user.press("Enter"); }), "Překvapení");
+    EXPECT_NONFATAL_FAILURE_ON_ALL_THREADS(drive(surprise, [](User& user) { user.press("Enter"); }),
+                                           "Překvapení");
     EXPECT_NONFATAL_FAILURE_ON_ALL_THREADS(drive(surprise, [](User&) {}), "Překvapení");
 }
 

@@ -11,7 +11,9 @@ class TableViewTest : public testing::Test {
 protected:
     TableViewTest()
     {
-        Table made({{"nazev", FieldType::Character, 10}, {"m2", FieldType::Numeric, 5}, {"ary", FieldType::Numeric, 3}},
+        Table made({{"nazev", FieldType::Character, 10},
+                    {"m2", FieldType::Numeric, 5},
+                    {"ary", FieldType::Numeric, 3}},
                    {{"nazev", "nazev"}});
         for (const char* name : {"Buk", "Dub", "Jedle", "Jilm"})
             made.set(made.append(), "nazev", name);
@@ -28,7 +30,10 @@ protected:
               });
     }
 
-    double stored(int row, const QString& field) const { return Table::read(table.path())[row].number(field); }
+    double stored(int row, const QString& field) const
+    {
+        return Table::read(table.path())[row].number(field);
+    }
 
     ScratchFolder folder;
     Table table;
@@ -68,7 +73,9 @@ TEST_F(TableViewTest, KeysChangeTheRowsAndAnEditedKeyMovesItsRecord)
     const TableView view{
         .title = "Dřeviny",
         .columns = {{.field = "nazev", .editable = true},
-                    {.field = "m2", .editable = true, .editableIn = [](Row row) { return row.text("nazev") != "Dub"; }}},
+                    {.field = "m2",
+                     .editable = true,
+                     .editableIn = [](Row row) { return row.text("nazev") != "Dub"; }}},
         .keys = {{Qt::Key_F4, [&] { cursor.append(); }}, {Qt::Key_F8, [&] { cursor.remove(); }}}};
     work(cursor, view, [&](User& user) {
         user.press("F8 Right 7 Left"); // removes Buk; Dub takes no area
@@ -82,7 +89,8 @@ TEST_F(TableViewTest, KeysChangeTheRowsAndAnEditedKeyMovesItsRecord)
 TEST_F(TableViewTest, ReadOnlyViewSeeksWhatIsTypedAndEndsOnThatRow)
 {
     Cursor cursor(table);
-    const Column length{.heading = "Délka", .value = [](Row row) { return double(row.text("nazev").size()); }};
+    const Column length{.heading = "Délka",
+                        .value = [](Row row) { return double(row.text("nazev").size()); }};
     work(cursor, {"Dřeviny", {{"nazev"}, length}}, [&](User& user) {
         user.type("ji");
         EXPECT_EQ(user.listed(), QStringList({"Buk|3", "Dub|3", "Jedle|5", "Jilm|4"}));
