@@ -1,11 +1,6 @@
 #include "engine/site_class.h"
 
 namespace orvela {
-namespace {
-
-constexpr int hornbeamArray = 14;
-
-} // namespace
 
 int siteClassRow(int number, int veku)
 {

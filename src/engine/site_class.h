@@ -19,7 +19,10 @@ inline int bs(const Record& record, const Regulation& regulation)
     return bs(regulation, record.s55, record.veku, record.p28);
 }
 
-/// The row of the array `s<number>` that holds an age. The array `s14` is that of hornbeam.
+/// The arrays are numbered as the groups are, but hornbeam has one of its own.
+constexpr int hornbeamArray = 14;
+
+/// The row of the array `s<number>` that holds an age.
 int siteClassRow(int number, int veku);
 
 } // namespace orvela

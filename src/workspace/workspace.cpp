@@ -1,6 +1,8 @@
 #include "workspace/workspace.h"
 
 #include "platform/files/file_names.h"
+#include "workspace/code_lists.h"
+#include "workspace/regulation_files.h"
 
 #include <algorithm>
 
@@ -27,7 +29,7 @@ Workspace::Workspace(const QString& startFolder) : programFolder(asFolder(startF
     for (const QString& name : defaults.keys())
         variables.set(name, defaults[name]);
 
-    for (const char* name : {"pxl.pxl", "avb173.mem", "par33.mem", "config.mem", "font.mem", "pth.mem"}) {
+    for (const char* name : {valueCurvesFile, siteClassesFile, nonForestRatesFile, configFile, "font.mem", "pth.mem"}) {
         try {
             variables.restore(pthc + name);
         } catch (const Failure& failure) {
@@ -38,7 +40,7 @@ Workspace::Workspace(const QString& startFolder) : programFolder(asFolder(startF
 
 void Workspace::saveConfig() const
 {
-    variables.save(pthc + "config.mem", "__cz");
+    variables.save(pthc + configFile, "__cz");
 }
 
 void Workspace::saveFont() const
@@ -49,6 +51,13 @@ void Workspace::saveFont() const
 void Workspace::saveFolders() const
 {
     variables.save(pthc + "pth.mem", "_xp");
+}
+
+const Regulation& Workspace::regulation()
+{
+    if (!regulation_)
+        regulation_ = std::make_shared<const Regulation>(readRegulation(*this));
+    return *regulation_;
 }
 
 QFont Workspace::viewFont() const
