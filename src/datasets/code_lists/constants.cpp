@@ -1,0 +1,38 @@
+#include "datasets/code_lists/constants.h"
+
+#include "engine/growth_tables.h"
+#include "platform/forms/form.h"
+#include "workspace/workspace.h"
+
+#include <QLabel>
+
+namespace orvela {
+
+void kofkonst(Workspace& workspace)
+{
+    Form form("Konstanty a koeficienty");
+    const auto shown = [&](const QString& name, double value, int decimals) -> Box& {
+        return form.box(shownNumber([value] { return value; }, 7, decimals)).named(name).readOnly();
+    };
+    const auto setting = [&](const QString& name) -> Box& {
+        return shown(name, workspace.variables.number("__" + name), 3);
+    };
+    form.add(aligned({
+        {"Hodnota pro výpočet věkového koeficientu lesního porostu \"Kv\" :", setting("czkp")},
+        {hint("Kv = [1 - (u - a)] . 0,005")},
+        {"Koeficient prodejnosti lesního pozemku :", setting("czkx")},
+        {"Koeficient prodejnosti lesního porostu:", setting("czkx")},
+        {"Koeficient srážky na kůru pro jehličnaté dřeviny:", shown("coniferBark", coniferBarkFactor, 5)},
+        {"Koeficient srážky na kůru pro listnaté dřeviny:", shown("broadleafBark", broadleafBarkFactor, 5)},
+        {"Koeficient těžebních ztrát:", setting("cztz")},
+    }));
+    form.addButtons({form.okButton()});
+    form.onEscape([&] { form.finish(); });
+    form.run();
+
+    workspace.variables.set("__czak", "A");
+    workspace.forgetRegulation();
+    workspace.saveConfig();
+}
+
+} // namespace orvela
