@@ -98,7 +98,8 @@ void readSpecies(Regulation& regulation, const QString& folder)
 [[noreturn]] void reportMissing(const Workspace& workspace, const char* file, const QString& variable)
 {
     const QString path = workspace.pthc + file;
-    throw FileFailure(path, fileExists(path) ? "je poškozen: chybí v něm hodnoty " + variable : "nebyl nalezen");
+    throw FileFailure(path,
+                      fileExists(path) ? "je poškozen: chybí v něm hodnoty " + variable : "nebyl nalezen");
 }
 
 Matrix requiredArray(const Workspace& workspace, const char* file, const QString& name, int rows, int columns)
@@ -138,7 +139,8 @@ Regulation readRegulation(const Workspace& workspace)
     readSpecies(regulation, workspace.pthc);
     takeParameters(regulation, workspace);
     readRequired(workspace.pthc + lists::saz37a.file, [&](Row row) {
-        regulation.saz37a.insert({{wholeNumberOf(row, "skup"), wholeNumberOf(row, "vt")}, classFiguresOf(row)});
+        regulation.saz37a.insert(
+            {{wholeNumberOf(row, "skup"), wholeNumberOf(row, "vt")}, classFiguresOf(row)});
     });
     readOptional(workspace.pthsr + growthTablesFile, [&](Row row) {
         regulation.polyrt.insert({{wholeNumberOf(row, "n1"), wholeNumberOf(row, "n2")},

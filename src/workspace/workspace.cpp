@@ -29,7 +29,8 @@ Workspace::Workspace(const QString& startFolder) : programFolder(asFolder(startF
     for (const QString& name : defaults.keys())
         variables.set(name, defaults[name]);
 
-    for (const char* name : {valueCurvesFile, siteClassesFile, nonForestRatesFile, configFile, "font.mem", "pth.mem"}) {
+    for (const char* name :
+         {valueCurvesFile, siteClassesFile, nonForestRatesFile, configFile, "font.mem", "pth.mem"}) {
         try {
             variables.restore(pthc + name);
         } catch (const Failure& failure) {

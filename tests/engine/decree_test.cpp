@@ -37,8 +37,9 @@ TEST(Decree, EveryPrintedAgeValueFactorIsMet)
         const int rotation = static_cast<int>(band.number("obmyti"));
         const Species& species = *decree().findAbbreviation(band.text("skup").toStdString());
         const double c = firstRow(costs, [&](Row r) { return r.number("a") == species.group; }).number("f");
-        const Row yield = firstRow(
-            yields, [&](Row r) { return r.text("skup") == band.text("skup") && r.number("obmyti") == rotation; });
+        const Row yield = firstRow(yields, [&](Row r) {
+            return r.text("skup") == band.text("skup") && r.number("obmyti") == rotation;
+        });
 
         for (int bos = 1; bos <= siteClassCount; ++bos) {
             const QString column = "b" + QString::number(bos);
@@ -69,8 +70,8 @@ TEST(Decree, StandsWithoutFactorsAreWorthTheirCosts)
         double expected;
     } cases[] = {
         {"20", 8, 100, 100, 169400}, {"30", 9, 120, 120, 154900}, {"40", 9, 130, 130, 267600},
-        {"63", 8, 70, 70, 30600},    {" 1", 3, 1, 100, 43228},    // 8.56 Kč/m2 × Kv 0.505
-        {"50", 3, 5, 120, 99408},                                 // 23.39 Kč/m2 × Kv 0.425
+        {"63", 8, 70, 70, 30600},    {" 1", 3, 1, 100, 43228}, // 8.56 Kč/m2 × Kv 0.505
+        {"50", 3, 5, 120, 99408},                              // 23.39 Kč/m2 × Kv 0.425
     };
     for (const auto& each : cases) {
         Record record = hectareOf(each.s55, each.bos, each.age, each.rotation);
@@ -85,12 +86,12 @@ TEST(Decree, SiteClassesFollowAgeAndSiteIndex)
         const char* s55;
         int age, avb, expected;
     } cases[] = {
-        {" 1", 60, 16, 7},  {" 1", 61, 16, 8}, {" 1", 80, 19, 7},  {" 1", 81, 19, 8}, {" 1", 200, 28, 3},
-        {" 1", 40, 10, 9},  {" 1", 40, 40, 1}, // nothing is printed for these two
-        {"10", 50, 20, 5},  {"10", 51, 20, 6}, {"30", 50, 20, 6},  {"30", 91, 20, 5}, {"18", 70, 40, 3},
-        {"50", 50, 20, 6},  {"51", 50, 20, 4}, {"51", 51, 20, 3},  {"40", 60, 12, 8}, {"40", 61, 12, 9},
-        {"63", 51, 12, 8},  {"87", 20, 26, 8}, {"64", 20, 22, 2},  {"83", 20, 22, 4}, {"77", 0, 8, 0},
-        {" 1", 40, 42, 0},  {"19", 40, 20, 0},
+        {" 1", 60, 16, 7}, {" 1", 61, 16, 8}, {" 1", 80, 19, 7}, {" 1", 81, 19, 8}, {" 1", 200, 28, 3},
+        {" 1", 40, 10, 9}, {" 1", 40, 40, 1}, // nothing is printed for these two
+        {"10", 50, 20, 5}, {"10", 51, 20, 6}, {"30", 50, 20, 6}, {"30", 91, 20, 5}, {"18", 70, 40, 3},
+        {"50", 50, 20, 6}, {"51", 50, 20, 4}, {"51", 51, 20, 3}, {"40", 60, 12, 8}, {"40", 61, 12, 9},
+        {"63", 51, 12, 8}, {"87", 20, 26, 8}, {"64", 20, 22, 2}, {"83", 20, 22, 4}, {"77", 0, 8, 0},
+        {" 1", 40, 42, 0}, {"19", 40, 20, 0},
     };
     for (const auto& each : cases)
         EXPECT_EQ(bs(decree(), each.s55, each.age, each.avb), each.expected) << each.s55 << ' ' << each.age;
@@ -124,13 +125,15 @@ TEST(Decree, SimplifiedRatesGoByRateGroupAgeClassAndColumn)
         int age, bos;
         double expected;
     } cases[] = {
-        {" 1", 20, 1, 8.9},  {" 1", 21, 1, 12.5},  {" 1", 200, 9, 18.9}, {"39", 0, 0, 8.9},  {"33", 45, 2, 10.9},
-        {"61", 45, 2, 10.8}, {"58", 45, 2, 4.5},   {"58", 45, 3, 0.4},   {"66", 45, 3, 0.9}, {"86", 45, 2, 3.6},
-        {"83", 45, 2, 5.1},  {"93", 45, 1, 17.6},  {"94", 45, 2, 6.5},   {"51", 45, 3, 5.1}, {"40", 161, 1, 87.5},
-        {"96", 45, 1, 0},    {"00", 45, 1, 0},     {"", 45, 1, 0},       {"49", 45, 1, 0},   {" 1", 45, 10, 0},
+        {" 1", 20, 1, 8.9},  {" 1", 21, 1, 12.5}, {" 1", 200, 9, 18.9}, {"39", 0, 0, 8.9},
+        {"33", 45, 2, 10.9}, {"61", 45, 2, 10.8}, {"58", 45, 2, 4.5},   {"58", 45, 3, 0.4},
+        {"66", 45, 3, 0.9},  {"86", 45, 2, 3.6},  {"83", 45, 2, 5.1},   {"93", 45, 1, 17.6},
+        {"94", 45, 2, 6.5},  {"51", 45, 3, 5.1},  {"40", 161, 1, 87.5}, {"96", 45, 1, 0},
+        {"00", 45, 1, 0},    {"", 45, 1, 0},      {"49", 45, 1, 0},     {" 1", 45, 10, 0},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(_saz_(decree(), each.s55, each.age, each.bos), each.expected) << each.s55 << ' ' << each.age;
+        EXPECT_EQ(_saz_(decree(), each.s55, each.age, each.bos), each.expected)
+            << each.s55 << ' ' << each.age;
 }
 
 TEST(Decree, NonForestStandsGoByDecadeAndComparativeClass)

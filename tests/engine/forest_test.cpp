@@ -106,7 +106,8 @@ TEST(Forest, LandTakesAllDeductionsAndTheFloorOfItsVariant)
         record.p25 = each.area;
         std::tie(record.psd, record.psd1, record.psd2) = std::tie(each.psd, each.psd1, each.psd2);
         each.value(record, regulation);
-        EXPECT_EQ(std::pair(record.cena_pu, record.cena_p), std::pair(each.unitPrice, each.price)) << each.what;
+        EXPECT_EQ(std::pair(record.cena_pu, record.cena_p), std::pair(each.unitPrice, each.price))
+            << each.what;
     }
 }
 
@@ -158,13 +159,13 @@ TEST(Forest, BareLandCoversTheWholeGroup)
 
 TEST(Forest, YieldComesFromTheModelsDecadeAndClass)
 {
-    const YieldModel model{{{group::SM, 0}, {7}},     {{group::SM, 1}, {10}}, {{group::SM, 2}, {20, 22}},
-                           {{group::SM, 12}, {120}},  {{group::TP, 5}, {50}}, {{group::DB, 16}, {160}},
+    const YieldModel model{{{group::SM, 0}, {7}},         {{group::SM, 1}, {10}}, {{group::SM, 2}, {20, 22}},
+                           {{group::SM, 12}, {120}},      {{group::TP, 5}, {50}}, {{group::DB, 16}, {160}},
                            {{group::bareLand, 17}, {170}}};
     const std::array<int, 4> cases[] = {
-        {1, group::SM, 0, 7},     {1, group::SM, 10, 10},   {2, group::SM, 11, 22}, {0, group::SM, 11, 20},
-        {1, group::SM, 150, 120}, {1, group::DB, 170, 160}, {1, group::TP, 60, 50}, {1, group::SM, 30, 0},
-        {1, group::bareLand, 170, 170}};
+        {1, group::SM, 0, 7},   {1, group::SM, 10, 10},   {2, group::SM, 11, 22},
+        {0, group::SM, 11, 20}, {1, group::SM, 150, 120}, {1, group::DB, 170, 160},
+        {1, group::TP, 60, 50}, {1, group::SM, 30, 0},    {1, group::bareLand, 170, 170}};
     for (const auto& [bos, number, age, expected] : cases)
         EXPECT_EQ(comput(model, bos, number, age), expected) << number << ' ' << age;
 }
@@ -193,8 +194,8 @@ TEST(Forest, GrowthTablesGiveVolumeAndDiameter)
         int age;
         double volume, diameter;
     } cases[] = {
-        {" 1", 15, 0, 0},      {" 1", 22, 40, 0},    {" 1", 25, 100, 7}, {" 1", 135, 2300, 29},
-        {" 1", 140, 2100, 27}, {"87", 70, 670, 13},  {"10", 70, -1, -1}, // no row, so nothing is written
+        {" 1", 15, 0, 0},      {" 1", 22, 40, 0},   {" 1", 25, 100, 7}, {" 1", 135, 2300, 29},
+        {" 1", 140, 2100, 27}, {"87", 70, 670, 13}, {"10", 70, -1, -1}, // no row, so nothing is written
     };
     for (const auto& each : cases) {
         Record record = hectareOf(each.s55, 1, each.age, 100);

@@ -26,7 +26,9 @@ TEST(NonForestLand, IsPricedFromTheStoredUnitPrice)
         {{.dr_p = 2, .psd = -10, .kcs_ha = 3.33}, 3, 3000, 2640},
         {{.dr_p = 14, .psd = -60, .psd2 = -50, .kcs_ha = 10}, -1, -1000, -880},
         {{.dr_p = 13, .kd = " 1.3", .kd1 = "2.1", .psd = -10, .psd1 = 20, .xxk = 1.5, .kcs_ha = 100},
-         162, 162000, 142560},
+         162,
+         162000,
+         142560},
         {{.dr_p = 13, .psd = -10, .psd1 = 20, .kcs_ha = 100}, 110, 110000, 96800},
     };
     for (auto [item, unitPrice, withoutKiAndKp, price] : cases) {
@@ -46,8 +48,19 @@ TEST(NonForestStand, TakesEveryCoefficientOnceAndKeepsNoFormerValue)
     Regulation regulation = decree();
     regulation.ksJ[5][0] = 50;
     regulation.czak = true;
-    Record record{.dr_p = 14, .s55 = " 1", .veku = 60, .bos = 1, .p25 = 200, .obm = 100, .kopr = 1,
-                  .kpd = 0.9, .ksv = 2, .kz = 1.5, .k5 = 1.1, .cena_p = 6800, .kcs_ha = 8.5};
+    Record record{.dr_p = 14,
+                  .s55 = " 1",
+                  .veku = 60,
+                  .bos = 1,
+                  .p25 = 200,
+                  .obm = 100,
+                  .kopr = 1,
+                  .kpd = 0.9,
+                  .ksv = 2,
+                  .kz = 1.5,
+                  .k5 = 1.1,
+                  .cena_p = 6800,
+                  .kcs_ha = 8.5};
     vyp33(record, regulation);
     EXPECT_EQ(std::pair(record.kcs_ha_v, record.au), std::pair(29700.0, 500000.0));
     EXPECT_EQ(ineve(record, regulation).kc_nlp, 36500);
@@ -82,9 +95,9 @@ TEST(SpeciesCheck, TurnsWhatWasTypedIntoACode)
 {
     using enum SpeciesCheck;
     const std::tuple<const char*, const char*, SpeciesCheck> cases[] = {
-        {"bk", "50", Known},  {" SM", " 1", Known}, {"j", "35", Known}, {"5", " 5", Known},  {" 50", "50", Known},
-        {"96", "96", Passed}, {"00", "00", Passed}, {"0", " 0", Passed}, {"", "", Passed},
-        {"78", "78", Unknown}, {"QQ", "", Unknown}, {"Ř", "", Unknown}};
+        {"bk", "50", Known},  {" SM", " 1", Known},  {"j", "35", Known},   {"5", " 5", Known},
+        {" 50", "50", Known}, {"96", "96", Passed},  {"00", "00", Passed}, {"0", " 0", Passed},
+        {"", "", Passed},     {"78", "78", Unknown}, {"QQ", "", Unknown},  {"Ř", "", Unknown}};
     for (const auto& [typed, code, verdict] : cases) {
         Record record{.s55 = typed, .t7 = true};
         EXPECT_EQ(valids55(record, decree()), verdict) << typed;
@@ -106,9 +119,11 @@ TEST(DisplayValues, UnitPriceIsWorkedOutForARecordThatHasNone)
 TEST(Recomputation, MovesTheAgeBeforeTheSiteClassAndIsThenAtRest)
 {
     // Spruce of site index 16 is of class 7 up to the age of 60, and then of class 8.
-    const std::tuple<AgeMode, int, int, int> cases[] = {
-        {AgeMode::FromPlan, 45, 62, 8}, {AgeMode::Entered, 0, 59, 7}, {AgeMode::Entered, 62, 62, 8},
-        {AgeMode::Entered, 70, 59, 7},  {AgeMode::Keep, 70, 70, 8}};
+    const std::tuple<AgeMode, int, int, int> cases[] = {{AgeMode::FromPlan, 45, 62, 8},
+                                                        {AgeMode::Entered, 0, 59, 7},
+                                                        {AgeMode::Entered, 62, 62, 8},
+                                                        {AgeMode::Entered, 70, 59, 7},
+                                                        {AgeMode::Keep, 70, 70, 8}};
     for (const auto& [mode, before, after, siteClass] : cases) {
         Record record = hectareOf(" 1", 0, before, 100);
         record.p18 = 59;
@@ -163,7 +178,9 @@ TEST(Engine, NoInputGivesAResultThatIsNoNumber)
         const Regulation& regulation = regulations[run % 3];
         const std::function<void(Record&)> valuations[] = {
             [&](Record& r) { zuvrank(r, regulation); },
-            [&](Record& r) { zuvrankv(r, regulation, {{{group::SM, 12}, {1e6}}}); },
+            [&](Record& r) {
+                zuvrankv(r, regulation, {{{group::SM, 12}, {1e6}}});
+            },
             [&](Record& r) { prep(r, regulation, {.ageMode = AgeMode::Entered, .df = 3}); },
             [&](Record& r) { vyp33(r, regulation); },
             [&](Record& r) { jednod(r, regulation); },

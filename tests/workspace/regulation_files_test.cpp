@@ -56,7 +56,8 @@ TEST(RegulationFiles, GrowthTablesEditionAndYieldModelMayBeMissing)
     ASSERT_TRUE(QFile::remove(resolvedPath(indexPathOf(model))));
     EXPECT_TRUE(readYieldModel(model).empty()) << "only its tags say which rows belong to a group";
 
-    for (const QString& path : {installation.path("SORTIM/polyrt.dbf"), installation.path("CISEL/predpis.dbf"), model})
+    for (const QString& path :
+         {installation.path("SORTIM/polyrt.dbf"), installation.path("CISEL/predpis.dbf"), model})
         ASSERT_TRUE(QFile::remove(path));
     EXPECT_EQ(refusal(installation), "");
     EXPECT_TRUE(readYieldModel(model).empty());

@@ -1,3 +1,4 @@
+#include "deliver/regulation/regulation.h"
 #include "deliver/table_source.h"
 #include "platform/files/failure.h"
 #include "platform/files/file_names.h"
@@ -46,6 +47,7 @@ void deliver(const QString& data, const QString& target)
         if (fileNameOf(source) != "README.md")
             deliverFile(source, target + folderOf(QDir(data).relativeFilePath(source)));
     }
+    deliverRegulation(target);
 }
 
 } // namespace

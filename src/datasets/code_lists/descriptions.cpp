@@ -105,15 +105,19 @@ CodeListView ps1_25()
 CodeListView ps2_25()
 {
     return {lists::ps2_25, "Srážky a přirážka cen lesních porostů podle kvalitativních znaků (ESC)",
-            withSiteClasses({{"kod", "Kód"}, {.field = "txt", .heading = "Kvalitativní znaky <->", .width = 25}},
-                            "%Bs")};
+            withSiteClasses(
+                {{"kod", "Kód"}, {.field = "txt", .heading = "Kvalitativní znaky <->", .width = 25}}, "%Bs")};
 }
 
 CodeListView ps3_25()
 {
     return {lists::ps3_25,
             "Srážky z cen lesních pozemků podle vlivu polohy (ESC)",
-            {{"kod", "Kód"}, {"txt", "Vliv polohy"}, figure("b1", "% J"), figure("b2", "% LT"), figure("b3", "% LM")}};
+            {{"kod", "Kód"},
+             {"txt", "Vliv polohy"},
+             figure("b1", "% J"),
+             figure("b2", "% LT"),
+             figure("b3", "% LM")}};
 }
 
 CodeListView au()
@@ -123,9 +127,10 @@ CodeListView au()
 
 CodeListView saz37a()
 {
-    return {lists::saz37a, " Sazby zjednodušeného oceňování porostů, [Esc / Ctrl W] Konec, [F12] Tisk) ",
-            withSiteClasses({{"skup", "Číslo skupiny"}, {"vt", "Věková třída"}, {"drvn", "Dřeviny"}, {"vek", "Věk"}},
-                            "b")};
+    return {
+        lists::saz37a, " Sazby zjednodušeného oceňování porostů, [Esc / Ctrl W] Konec, [F12] Tisk) ",
+        withSiteClasses(
+            {{"skup", "Číslo skupiny"}, {"vt", "Věková třída"}, {"drvn", "Dřeviny"}, {"vek", "Věk"}}, "b")};
 }
 
 CodeListView ssb()

@@ -29,7 +29,8 @@ void showCodeList(Workspace& workspace, const CodeListView& view)
     if (!table)
         return;
     Cursor cursor(*table, view.list.tag, view.filter);
-    showTableView(cursor, {view.title, view.columns.empty() ? allColumns(*table) : view.columns, workspace.brw()});
+    showTableView(cursor,
+                  {view.title, view.columns.empty() ? allColumns(*table) : view.columns, workspace.brw()});
 }
 
 void v178_18(Workspace& workspace)
@@ -85,10 +86,12 @@ void showYieldPrices(Workspace& workspace, int group, const QString& prompt)
         return;
     Table table = model->copyRows(yieldRowsOf(*model, group));
     Cursor cursor(table);
-    const auto ages = [](Row row) { return _vt_(static_cast<int>(std::clamp(row.number("vs"), -1.0, 99.0))); };
+    const auto ages = [](Row row) {
+        return _vt_(static_cast<int>(std::clamp(row.number("vs"), -1.0, 99.0)));
+    };
     const Columns columns{{"vs", "Věkový stupeň"}, {.heading = "interval", .value = ages, .width = 7}};
-    showTableView(cursor, {prompt + " - výnosové ceny v Kč/ha   (F12 - Tisk)", withSiteClasses(columns, "BoS"),
-                           workspace.brw()});
+    showTableView(cursor, {prompt + " - výnosové ceny v Kč/ha   (F12 - Tisk)",
+                           withSiteClasses(columns, "BoS"), workspace.brw()});
 }
 
 QString _vt_(int decade)

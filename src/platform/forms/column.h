@@ -13,6 +13,7 @@ struct Column {
     int width = 0;                   ///< in characters, and the most that can be typed; 0 takes the field's
     int decimals = 0;                ///< of a computed number
     bool grouped = false;            ///< blanks between thousands
+    bool blankWhenZero = false;      ///< for a figure that only some rows have
 
     bool editable = false; ///< only a character or numeric field can be
     bool upper = false;

@@ -63,7 +63,10 @@ Value GridModel::value(int position, int column) const
 
 QString GridModel::text(int position, int column) const
 {
-    return entry(column).shown(value(position, column));
+    const Value shown = value(position, column);
+    if (columns_[column].description.blankWhenZero && shown == Value(0.0))
+        return {};
+    return entry(column).shown(shown);
 }
 
 bool GridModel::isEditable(int position, int column) const

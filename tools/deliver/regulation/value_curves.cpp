@@ -1,8 +1,8 @@
 #include "value_curves.h"
 
 #include "cubic_fit.h"
-#include "engine/storing.h"
 #include "engine/species_groups.h"
+#include "engine/storing.h"
 #include "platform/files/failure.h"
 
 namespace orvela {
@@ -57,9 +57,9 @@ QJsonArray valueCurves(const PrintedTables& tables)
     QJsonArray th;
     for (int number = group::SM; number <= group::TP; ++number) {
         const QString skup = tables.abbreviationOf(number);
-        const GroupFigures figures{
-            rowWhere(costs, "a", static_cast<double>(number)).number("f") / squareMetresPerHectare,
-            rowsWhere(yields, "skup", skup), rowsWhere(factors, "skup", skup)};
+        const GroupFigures figures{rowWhere(costs, "a", static_cast<double>(number)).number("f") /
+                                       squareMetresPerHectare,
+                                   rowsWhere(yields, "skup", skup), rowsWhere(factors, "skup", skup)};
         for (int siteClass = 1; siteClass <= siteClassCount; ++siteClass) {
             const auto curve = curveOf(figures, siteClass);
             if (!curve)
