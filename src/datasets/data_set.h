@@ -45,4 +45,16 @@ DataSet openForReading(const Workspace& workspace, const DataSetFile& file);
 /// fields may be dropped, the old file stays beside the new one as .BAK.
 void verse(const DataSetFile& file);
 
+/// The records in the present layout, as a table in memory. The files stay as they are, even older ones.
+Table recordsOf(const DataSetFile& file);
+
+/// A table in memory with the layout of the kind and no records.
+Table emptyRecords(const DataSetKind& kind);
+
+/// Writes the three files, in place of any of the same names. When it fails, what was there stays.
+void saveDataSet(const DataSetFile& file, const Table& records, const PlanHeader& header);
+
+/// Deletes the three files for good; a missing one is skipped.
+void removeDataSet(const DataSetFile& file);
+
 } // namespace orvela

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "datasets/layouts.h"
+#include "engine/recomputation.h"
 
 namespace orvela {
 
 class Workspace;
-
-/// How the records of a data set are valued.
-enum class Method { Standard, NonForestStand, Simplified };
 
 /// What tells one kind of data set from another. Pickers, creation, the opener and deletion work from this
 /// description alone.
@@ -15,7 +13,7 @@ struct DataSetKind {
     QString prefix;       ///< begins the name of the record file
     QString headerPrefix; ///< takes the place of `prefix` in the name of the header file
     QString caption;      ///< of its option in a picker, with the access key
-    Method method;
+    ValuationMethod method;
     const QString Workspace::*folder;
     const Layout& (*layout)();
 };

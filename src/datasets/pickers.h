@@ -17,9 +17,11 @@ struct Picker {
     QString hint;
     std::vector<Option> options;
     const DataSetKind* start; ///< the kind listed first
+    bool needsChoice = false; ///< "OK" with nothing selected leaves the dialog open
+    bool backgroundGoesBack = false; ///< a click beside the controls acts as "Zpět"
 };
 
-/// The chosen data set; none after "Zpět", or after "OK" with nothing to choose.
+/// The chosen data set; none after "Zpět", or after "OK" with nothing selected.
 std::optional<DataSetFile> pick(const Workspace& workspace, const Picker& picker);
 
 /// The general picker, over all four kinds of valuation data sets.
@@ -27,5 +29,11 @@ std::optional<DataSetFile> fil(const Workspace& workspace, const QString& title 
 
 /// The picker of simplified data sets alone.
 std::optional<DataSetFile> fil_j(const Workspace& workspace);
+
+/// The picker of a data set to delete; none only after "Zpět".
+std::optional<DataSetFile> fil_del(const Workspace& workspace, const DataSetKind& start);
+
+/// Asks whether the work, such as "změnu majitele v souboru", is really to be done on the picked data set.
+bool confirm(const QString& work, const DataSetFile& file);
 
 } // namespace orvela

@@ -7,29 +7,25 @@
 namespace orvela {
 
 class DataSet;
-struct Record;
-struct Regulation;
-
-/// Values a record as the commands without an editor do, by the method of its data set. Non-forest land is
-/// priced only in the editor, so outside a data set of non-forest stands it is left as it is.
-void valueRecord(Record& record, Method method, const Regulation& regulation);
-
-/// What a recomputation does to the age of a forest record.
-enum class Ages {
-    FromPlan,  ///< the age in the plan, moved to this year
-    AsEntered, ///< the age in the plan, unless the record already holds that age moved to this year
-    Untouched,
-};
 
 /// Is told how many records are done, before each one; false ends the pass there.
 using GoOn = std::function<bool(int done)>;
 
 /// The recomputation: flags, ages and prices of every record, saved once. A pass that is stopped saves what
 /// it has done; one that fails saves nothing.
-void prep(DataSet& set, const Regulation& regulation, Ages ages, const GoOn& goOn = {});
+void prep(DataSet& set, const Regulation& regulation, AgeMode ages, const GoOn& goOn = {});
 
 /// Lets the user correct the plan header, then recomputes the data set, which must not be open, with a
 /// progress window and the stop key "[".
-void lhc_prep(Workspace& workspace, const DataSetFile& file, Ages ages);
+void lhc_prep(Workspace& workspace, const DataSetFile& file, AgeMode ages);
+
+/// Copies a data set as a simplified one, "#Les.dbf" as "§_#Les.dbf", in place of an earlier copy.
+DataSetFile makeSimplifiedCopy(const Workspace& workspace, const DataSetFile& source);
+
+/// Menu 5.1.
+void recomputeDataSet(Workspace& workspace, AgeMode ages);
+
+/// Menu 4.1.8: recomputes a simplified data set in place, and any other as its simplified copy.
+void recomputeSimplified(Workspace& workspace, AgeMode ages);
 
 } // namespace orvela

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "datasets/kinds.h"
+
+#include <optional>
+
+namespace orvela {
+
+/// The name dialog of a new data set; none after "Zpět".
+std::optional<DataSetFile> fil_new(const Workspace& workspace, const DataSetKind& kind,
+                                   const QString& title = "Založení souboru");
+
+/// Menu 4.1.2: asks for the name, the owner and the plan, and only then writes the data set with its first
+/// record.
+void new_fil(Workspace& workspace, const DataSetKind& kind);
+
+/// Makes `target` of the non-forest records of `source`, with a blank header, and returns how many they are.
+int new_filnp(const DataSetFile& target, const DataSetFile& source);
+
+/// Menu 3.6: starts a data set of non-forest stands from the land of another data set.
+void copy_nlp(Workspace& workspace);
+
+} // namespace orvela

@@ -1,0 +1,125 @@
+#include "datasets/data_set.h"
+
+#include "platform/files/failure.h"
+#include "platform/files/file_names.h"
+#include "platform/files/safe_save.h"
+#include "platform/forms/notices.h"
+
+namespace orvela {
+namespace {
+
+bool isUpToDate(const Table& table, const DataSetKind& kind)
+{
+    return table.fields() == kind.layout().fields;
+}
+
+/// Sets a coefficient to 1 wherever it is 0, and writes nothing when it nowhere is.
+void fillCoefficient(Table& table, const QString& name)
+{
+    const int field = table.fieldIndex(name);
+    Rows unset;
+    for (int row = 0; row < table.count(); ++row) {
+        if (table[row].number(field) == 0)
+            unset.push_back(row);
+    }
+    if (unset.empty())
+        return;
+    table.rewrite([&] {
+        for (const int row : unset)
+            table.set(row, field, 1.0);
+    });
+}
+
+Table upgraded(const Table& old, const DataSetKind& kind)
+{
+    Table table = emptyRecords(kind);
+    table.appendFrom(old);
+    fillCoefficient(table, "xx");
+    return table;
+}
+
+/// `load` is `Table::open` or `Table::read`.
+DataSet openWith(Table (*load)(const QString&, Tags), const Workspace& workspace, const DataSetFile& file)
+{
+    const Tags& tags = file.kind().layout().tags;
+    Table table = load(file.path(), tags);
+    if (!isUpToDate(table, file.kind())) {
+        const auto busy = wtx();
+        table = Table(); // gives up the lock
+        verse(file);
+        table = load(file.path(), tags);
+    }
+    DataSet set(workspace, file, std::move(table));
+    fillCoefficient(set.table, "k34");
+    return set;
+}
+
+} // namespace
+
+DataSet::DataSet(const Workspace& workspace, DataSetFile files, Table records)
+    : file(std::move(files)), table(std::move(records)), header(readHeader(file.headerPath())),
+      owners(workspace), records_(table)
+{
+    for (int row = 0; row < table.count(); ++row) {
+        if (!table[row].isDeleted()) {
+            owner = owners.of(read(row).ico);
+            break;
+        }
+    }
+}
+
+DataSet open(const Workspace& workspace, const DataSetFile& file)
+{
+    return openWith(Table::open, workspace, file);
+}
+
+DataSet openForReading(const Workspace& workspace, const DataSetFile& file)
+{
+    return openWith(Table::read, workspace, file);
+}
+
+void verse(const DataSetFile& file)
+{
+    const Table table = recordsOf(file);
+    copyFile(file.path(), stemOf(file.path()) + ".BAK");
+    table.saveAs(file.path());
+}
+
+Table recordsOf(const DataSetFile& file)
+{
+    Table table = Table::read(file.path(), file.kind().layout().tags);
+    if (isUpToDate(table, file.kind()))
+        return table;
+    return upgraded(table, file.kind());
+}
+
+Table emptyRecords(const DataSetKind& kind)
+{
+    return Table(kind.layout().fields, kind.layout().tags);
+}
+
+void saveDataSet(const DataSetFile& file, const Table& records, const PlanHeader& header)
+{
+    // The header goes first: it is small enough to be put back, and alone it shows in no picker.
+    const QString headerPath = file.headerPath();
+    const auto oldHeader = fileExists(headerPath) ? std::optional(readFile(headerPath)) : std::nullopt;
+    saveHeader(headerPath, header);
+    try {
+        records.saveAs(file.path());
+    } catch (const Failure&) {
+        if (oldHeader)
+            saveFile(headerPath, *oldHeader);
+        else
+            removeFile(headerPath);
+        throw;
+    }
+}
+
+void removeDataSet(const DataSetFile& file)
+{
+    // The record file goes first: if it is in use, nothing is removed.
+    for (const QString& path : {file.path(), file.indexPath(), file.headerPath()})
+        removeFile(path);
+}
+
+} // namespace orvela

@@ -1,0 +1,94 @@
+#include "datasets/pickers.h"
+
+#include "platform/forms/file_list.h"
+#include "platform/forms/form.h"
+#include "platform/forms/options.h"
+#include "workspace/workspace.h"
+
+#include <QRadioButton>
+
+namespace orvela {
+namespace {
+
+const char* const openingHint = "Vyberte jeden soubor v adresáři. Chcete-li soubor otevřít, zvolte OK, jinak Zpět.";
+
+Picker::Option optionOf(const DataSetKind& kind)
+{
+    return {kind.caption, &kind};
+}
+
+std::vector<Picker::Option> allKinds()
+{
+    return {optionOf(ownData), optionOf(importedData), optionOf(nonForestStands), optionOf(simplifiedData)};
+}
+
+QString maskOf(const DataSetKind& kind)
+{
+    return kind.prefix + "*.dbf";
+}
+
+} // namespace
+
+std::optional<DataSetFile> pick(const Workspace& workspace, const Picker& picker)
+{
+    QStringList captions;
+    int chosen = 0;
+    for (const Picker::Option& option : picker.options) {
+        if (option.kind == picker.start)
+            chosen = static_cast<int>(captions.size());
+        captions << option.caption;
+    }
+    const auto kind = [&]() -> const DataSetKind& { return *picker.options[chosen].kind; };
+
+    Form form(picker.title);
+    auto& list = form.make<FileList>(workspace.*kind().folder, maskOf(kind()));
+    list.onActivated([&] { form.finish(); });
+    auto& kinds = form.make<Options>(captions, chosen);
+    kinds.returnsFocusTo(list).onChosen([&] { list.setMask(maskOf(kind())); });
+    for (int index = 0; index < captions.size(); ++index)
+        kinds.option(index).setEnabled(picker.options[index].kind != nullptr);
+    if (picker.backgroundGoesBack)
+        form.onBackgroundClick([&] { form.finish(false); });
+
+    form.add(picker.hint);
+    form.add(across({list, kinds}));
+    form.addOkBack([&] { return picker.needsChoice && list.selectedFiles().isEmpty() ? refuse() : accept(); });
+    if (!form.run() || list.selectedFiles().isEmpty())
+        return std::nullopt;
+    return DataSetFile(workspace, kind(), list.selectedFiles().first());
+}
+
+std::optional<DataSetFile> fil(const Workspace& workspace, const QString& title)
+{
+    return pick(workspace, {.title = title,
+                            .hint = openingHint,
+                            .options = allKinds(),
+                            .start = &ownData,
+                            .backgroundGoesBack = true});
+}
+
+std::optional<DataSetFile> fil_j(const Workspace& workspace)
+{
+    return pick(workspace,
+                {.title = "Otevírání souboru",
+                 .hint = openingHint,
+                 .options = {{ownData.caption}, {importedData.caption}, {"Data do 1 ha "}, optionOf(simplifiedData)},
+                 .start = &simplifiedData});
+}
+
+std::optional<DataSetFile> fil_del(const Workspace& workspace, const DataSetKind& start)
+{
+    return pick(workspace,
+                {.title = "Odstranění souborů",
+                 .hint = "Vyberte jeden soubor v adresáři. Chcete-li soubor zrušit, zvolte OK, jinak Zpět.",
+                 .options = allKinds(),
+                 .start = &start,
+                 .needsChoice = true});
+}
+
+bool confirm(const QString& work, const DataSetFile& file)
+{
+    return inf("Budete opravdu provádět " + work + ": " + file.name() + " ?");
+}
+
+} // namespace orvela
