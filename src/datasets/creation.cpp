@@ -88,7 +88,8 @@ void copy_nlp(Workspace& workspace)
     } else {
         saveDataSet(*target, emptyRecords(target->kind()), {});
     }
-    tell(QString("Počet převedených vět: %1 ").arg(count, 5), "Převod do " + stemOf(target->name()) + " proběhl OK");
+    tell(QString("Počet převedených vět: %1 ").arg(count, 5),
+         "Převod do " + stemOf(target->name()) + " proběhl OK");
 }
 
 } // namespace orvela

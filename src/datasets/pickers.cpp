@@ -10,7 +10,8 @@
 namespace orvela {
 namespace {
 
-const char* const openingHint = "Vyberte jeden soubor v adresáři. Chcete-li soubor otevřít, zvolte OK, jinak Zpět.";
+const char* const openingHint =
+    "Vyberte jeden soubor v adresáři. Chcete-li soubor otevřít, zvolte OK, jinak Zpět.";
 
 Picker::Option optionOf(const DataSetKind& kind)
 {
@@ -52,7 +53,8 @@ std::optional<DataSetFile> pick(const Workspace& workspace, const Picker& picker
 
     form.add(picker.hint);
     form.add(across({list, kinds}));
-    form.addOkBack([&] { return picker.needsChoice && list.selectedFiles().isEmpty() ? refuse() : accept(); });
+    form.addOkBack(
+        [&] { return picker.needsChoice && list.selectedFiles().isEmpty() ? refuse() : accept(); });
     if (!form.run() || list.selectedFiles().isEmpty())
         return std::nullopt;
     return DataSetFile(workspace, kind(), list.selectedFiles().first());
@@ -69,11 +71,12 @@ std::optional<DataSetFile> fil(const Workspace& workspace, const QString& title)
 
 std::optional<DataSetFile> fil_j(const Workspace& workspace)
 {
-    return pick(workspace,
-                {.title = "Otevírání souboru",
-                 .hint = openingHint,
-                 .options = {{ownData.caption}, {importedData.caption}, {"Data do 1 ha "}, optionOf(simplifiedData)},
-                 .start = &simplifiedData});
+    return pick(
+        workspace,
+        {.title = "Otevírání souboru",
+         .hint = openingHint,
+         .options = {{ownData.caption}, {importedData.caption}, {"Data do 1 ha "}, optionOf(simplifiedData)},
+         .start = &simplifiedData});
 }
 
 std::optional<DataSetFile> fil_del(const Workspace& workspace, const DataSetKind& start)

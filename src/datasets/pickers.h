@@ -16,8 +16,8 @@ struct Picker {
     QString title;
     QString hint;
     std::vector<Option> options;
-    const DataSetKind* start; ///< the kind listed first
-    bool needsChoice = false; ///< "OK" with nothing selected leaves the dialog open
+    const DataSetKind* start;        ///< the kind listed first
+    bool needsChoice = false;        ///< "OK" with nothing selected leaves the dialog open
     bool backgroundGoesBack = false; ///< a click beside the controls acts as "Zpět"
 };
 

@@ -1,5 +1,6 @@
 #include "deliver/regulation/regulation.h"
 #include "deliver/table_source.h"
+#include "deliver/templates.h"
 #include "platform/files/failure.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
@@ -42,6 +43,7 @@ void deliver(const QString& data, const QString& target)
 {
     for (const char* folder : applicationFolders)
         makeFolder(target + folder);
+    deliverTemplates(target + "CISEL/");
     for (QDirIterator sources(data, QDir::Files, QDirIterator::Subdirectories); sources.hasNext();) {
         const QString source = sources.next();
         if (fileNameOf(source) != "README.md")

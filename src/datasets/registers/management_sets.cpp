@@ -16,7 +16,8 @@ void editManagementSets(Table& table)
 {
     Cursor sets(table);
     Form form("Hospodářské soubory (editace, přidání, odebrání)");
-    auto& list = form.make<Grid>(sets, Columns{{.heading = "Název hospodářského souboru", .value = numberAndName}});
+    auto& list =
+        form.make<Grid>(sets, Columns{{.heading = "Název hospodářského souboru", .value = numberAndName}});
     Box& number = form.box(bound(sets, "hs"));
     form.add(list.sized(14, 66));
     form.add(aligned({

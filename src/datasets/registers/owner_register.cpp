@@ -4,7 +4,6 @@
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/look.h"
-#include "platform/reports/printouts.h"
 #include "workspace/workspace.h"
 
 namespace orvela {
@@ -29,7 +28,7 @@ struct Outcome {
 
 class OwnerForm : public Form {
 public:
-    OwnerForm(const Workspace& workspace, Table& table)
+    explicit OwnerForm(Table& table)
         : Form("Registr majitelů v aplikaci ORVELA    (editace, založení, rušení, výběr)"), owners_(table),
           list_(make<Grid>(owners_, Columns{{byName.field}}))
     {
@@ -46,8 +45,6 @@ public:
             button("&Přidat", [this] { addOwner(); }),
             button("&Zrušit", [this] { removeOwner(); }),
             button("Př&epni", [this] { showList(mode_ == &byName ? byKey : byName); }),
-            button(Picture::Printer, "Tisk",
-                   [&] { previewLayoutBeside(*this, workspace.pthc, "majitel", table, owners_.rows()); }),
             button("&OK / Vyber", [this] { finish(); }),
         });
         onEscape([this] { finish(false); });
@@ -126,7 +123,7 @@ private:
 Outcome editOwners(const Workspace& workspace)
 {
     Table table = ownerRegister.open(workspace);
-    const Outcome outcome = OwnerForm(workspace, table).choose();
+    const Outcome outcome = OwnerForm(table).choose();
     ownerRegister.closeAndBackUp(workspace, table);
     return outcome;
 }

@@ -23,7 +23,7 @@ std::vector<Restorable> restorables()
         {ownerRegister, How::Add, {"ico", "nazev"}},
         {cadastralRegister, How::Add, {"katastr"}},
         {managementSetRegister, How::Replace, {"hs", "nazev", "obmyt", "pt"}},
-        {{"quick.def", {{"por_edit", "por_edit"}, {"por_kon", "por_kon"}}},
+        {{"quick.def"},
          How::Replace,
          {"pole", "polozka", "por_edit", "editace", "prenos", "plk", "prt", "por_kon", "typ"}},
     };

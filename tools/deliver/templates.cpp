@@ -1,0 +1,17 @@
+#include "deliver/templates.h"
+
+#include "datasets/layouts.h"
+#include "datasets/plan_header.h"
+#include "platform/files/safe_save.h"
+#include "platform/tables/records.h"
+
+namespace orvela {
+
+void deliverTemplates(const QString& folder)
+{
+    saveFile(folder + "orvela_def.cdx", {}); // an index keeps the spelling of the one it replaces
+    Table(orvela_def().fields, orvela_def().tags).saveAs(folder + "orvela_def.dbf");
+    Table(fieldsOf<PlanHeader>()).saveAs(folder + "orvela_du.dbf");
+}
+
+} // namespace orvela
