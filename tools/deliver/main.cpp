@@ -1,15 +1,13 @@
 #include "deliver/regulation/regulation.h"
 #include "deliver/table_source.h"
 #include "deliver/templates.h"
+#include "folder_tool.h"
 #include "platform/files/failure.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-
-#include <iostream>
 
 // orvela_deliver <data folder> <target folder> turns the sources into the files of a fresh installation.
 
@@ -19,12 +17,6 @@ namespace {
 constexpr const char* applicationFolders[] = {"DATA",       "CISEL",      "SORTIM",  "VYNOS/MODELY",
                                               "VYNOS/DATA", "LCR_IMPORT", "USERBAK", "OBR_MAP",
                                               "INFORM",     "Help"};
-
-void makeFolder(const QString& folder)
-{
-    if (!QDir().mkpath(folder))
-        throw Failure("Složku " + folder + " nelze vytvořit.");
-}
 
 void deliverFile(const QString& source, const QString& folder)
 {
@@ -57,16 +49,5 @@ void deliver(const QString& data, const QString& target)
 
 int main(int argc, char** argv)
 {
-    const QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3) {
-        std::cerr << "usage: orvela_deliver <data folder> <target folder>\n";
-        return 2;
-    }
-    try {
-        orvela::deliver(orvela::asFolder(arguments[1]), orvela::asFolder(arguments[2]));
-    } catch (const orvela::Failure& failure) {
-        std::cerr << "error: " << failure.what() << '\n';
-        return 1;
-    }
+    return orvela::runFolderTool(argc, argv, orvela::deliver);
 }

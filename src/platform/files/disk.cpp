@@ -8,7 +8,8 @@
 namespace orvela {
 namespace {
 
-std::function<bool(const QString&)> watcher;
+/// The one variable of this layer. A disk is shared by the whole process, and so is its stand-in.
+std::function<bool()> watcher;
 
 QString causeOf(std::error_code error)
 {
@@ -32,7 +33,7 @@ FileFailure writeFailure(const QString& path, std::error_code error)
 /// Runs one step, which says whether it succeeded.
 void step(const QString& path, const std::function<bool()>& action, const std::function<void()>& halfWay = {})
 {
-    if (watcher && !watcher(path)) {
+    if (watcher && !watcher()) {
         if (halfWay)
             halfWay();
         throw writeFailure(path, std::make_error_code(std::errc::no_space_on_device));
@@ -95,7 +96,7 @@ void WritableFile::replaceOriginal()
     isTemporary_ = false;
 }
 
-void watchDiskSteps(std::function<bool(const QString&)> allows)
+void watchDiskSteps(std::function<bool()> allows)
 {
     watcher = std::move(allows);
 }

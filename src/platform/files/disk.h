@@ -36,6 +36,6 @@ private:
 
 /// For tests: asked before each step, it makes the step fail as on a full disk by returning false.
 /// Such a write gets half way. An empty function ends the watch.
-void watchDiskSteps(std::function<bool(const QString& path)> allows);
+void watchDiskSteps(std::function<bool()> allows);
 
 } // namespace orvela

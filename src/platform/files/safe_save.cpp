@@ -4,6 +4,8 @@
 #include "platform/files/file_lock.h"
 #include "platform/files/file_names.h"
 
+#include <QDir>
+
 namespace orvela {
 namespace {
 
@@ -97,6 +99,12 @@ QByteArray readFile(const QString& path)
 void copyFile(const QString& source, const QString& target)
 {
     saveFile(target, readFile(source));
+}
+
+void makeFolder(const QString& folder)
+{
+    if (!QDir().mkpath(resolvedPath(folder)))
+        throw Failure("Složku " + QDir::toNativeSeparators(folder) + " nelze vytvořit.");
 }
 
 void removeFile(const QString& path)

@@ -40,6 +40,9 @@ QByteArray readFile(const QString& path);
 /// Replaces `target` safely.
 void copyFile(const QString& source, const QString& target);
 
+/// With the folders above it. One that exists already is no failure.
+void makeFolder(const QString& folder);
+
 /// A missing file is skipped; one that can't be removed, or is open for writing, throws a FileFailure.
 void removeFile(const QString& path);
 
