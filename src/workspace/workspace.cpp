@@ -35,23 +35,37 @@ Workspace::Workspace(const QString& startFolder) : programFolder(asFolder(startF
             variables.restore(pthc + name);
         } catch (const Failure& failure) {
             damagedFiles.push_back(failure);
+            configDamaged_ |= QString(name) == configFile;
         }
     }
 }
 
-void Workspace::saveConfig() const
+void Workspace::save(const QString& file, const QString& prefix, const QJsonObject& changes)
 {
-    variables.save(pthc + configFile, "__cz");
+    SavedVariables changed = variables;
+    for (const QString& name : changes.keys())
+        changed.set(name, changes[name]);
+    changed.save(pthc + file, prefix);
+    variables = std::move(changed);
 }
 
-void Workspace::saveFont() const
+void Workspace::saveConfig(const QJsonObject& changes)
 {
-    variables.save(pthc + "font.mem", "_font");
+    // The file also holds the constants of the regulation, which the defaults can't replace.
+    if (configDamaged_)
+        throw FileFailure(pthc + configFile,
+                          "je poškozen a nebude přepsán; obnovte jej a spusťte aplikaci znovu");
+    save(configFile, "__cz", changes);
 }
 
-void Workspace::saveFolders() const
+void Workspace::saveFont(const QJsonObject& changes)
 {
-    variables.save(pthc + "pth.mem", "_xp");
+    save("font.mem", "_font", changes);
+}
+
+void Workspace::saveFolders(const QJsonObject& changes)
+{
+    save("pth.mem", "_xp", changes);
 }
 
 const Regulation& Workspace::regulation()

@@ -2,6 +2,7 @@
 
 #include "platform/files/failure.h"
 #include "platform/files/saved_variables.h"
+#include "platform/forms/launcher.h"
 #include "platform/forms/view_window.h"
 
 #include <memory>
@@ -23,6 +24,7 @@ public:
     const QString pthv = programFolder + "VYNOS/MODELY/"; ///< yield models
     const QString ptheusr = programFolder + "USERBAK/";   ///< backups of the registers
     const QString pthb = programFolder + "INFORM/";       ///< decrees in force, documents
+    const QString hlppath = programFolder + "Help/";      ///< the manual
     QString path = programFolder + "DATA/";               ///< valuation data sets
     QString pth = path;                                   ///< where imports look first
     QString ompath = programFolder + "OBR_MAP/";          ///< maps and pictures
@@ -36,10 +38,13 @@ public:
     /// One for each of those files that was damaged at the start and therefore left out.
     std::vector<Failure> damagedFiles;
 
-    // Each writes its group of `variables` to its file.
-    void saveConfig() const;
-    void saveFont() const;
-    void saveFolders() const;
+    // Each applies the changes to `variables` and writes its group of them to its file; if that fails, both
+    // stay as they were.
+    void saveConfig(const QJsonObject& changes = {});
+    void saveFont(const QJsonObject& changes);
+    void saveFolders(const QJsonObject& changes);
+
+    Launcher launcher;
 
     /// The code lists and parameters of the valuation, read when first asked for. Throws a FileFailure when
     /// one that prices depend on can't be read.
@@ -59,6 +64,9 @@ public:
     QFont viewFont() const;
 
 private:
+    void save(const QString& file, const QString& prefix, const QJsonObject& changes);
+
+    bool configDamaged_ = false;
     std::shared_ptr<const Regulation> regulation_;
 };
 

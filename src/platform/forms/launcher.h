@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+namespace orvela {
+
+bool startDetached(const QString& program, const QStringList& arguments);
+bool openOnDesktop(const QUrl& address);
+
+/// The one way out to other programs. It never goes through a shell and never waits; each function tells
+/// whether the start succeeded. Tests replace the two members.
+struct Launcher {
+    std::function<bool(const QString& program, const QStringList& arguments)> start = startDetached;
+    std::function<bool(const QUrl&)> browse = openOnDesktop;
+
+    /// Starts the program with the file as its one argument. Off Windows, where the configured programs
+    /// seldom exist, a file for a missing program goes to the desktop's default application.
+    bool open(const QString& program, const QString& file) const;
+};
+
+} // namespace orvela

@@ -1,0 +1,316 @@
+#include "shell/menu.h"
+
+#include "shell/documents.h"
+#include "shell/info.h"
+#include "shell/settings.h"
+#include "shell/web_links.h"
+#include "shell/yield_model.h"
+
+namespace orvela {
+namespace {
+
+Bar bar(const QString& prompt, Command command = {})
+{
+    return {Bar::Kind::Dispatched, prompt, std::move(command)};
+}
+
+Bar direct(const QString& prompt, Command command = {})
+{
+    return {Bar::Kind::Direct, prompt, std::move(command)};
+}
+
+Bar greyed(const QString& prompt)
+{
+    return {Bar::Kind::Greyed, prompt};
+}
+
+Bar separator()
+{
+    return {Bar::Kind::Separator};
+}
+
+Bar popup(const QString& prompt, const QString& status, Bars bars)
+{
+    return {Bar::Kind::Popup, prompt, {}, status, std::move(bars)};
+}
+
+/// A command that is told the chosen bar's position in its popup, counted from 1, and its prompt.
+using GroupCommand = void (*)(Workspace&, int position, const QString& prompt);
+
+/// One bar for each of the thirteen species groups, and a fourteenth.
+Bars groupBars(const QString& number, const QString& lastPrompt, GroupCommand command = nullptr)
+{
+    Bars bars;
+    const auto add = [&](const QString& prompt) {
+        const int position = static_cast<int>(bars.size()) + 1;
+        const auto run = [=](Workspace& workspace) { command(workspace, position, prompt); };
+        bars.push_back(bar(prompt, command ? Command(run) : Command()));
+    };
+    for (const char* group : {"SMRK", "JEDLE", "BOROVICE", "DOUGLASKA", "MODŘÍN", "DUB", "BUK", "JASAN",
+                              "BŘÍZA", "AKÁT", "OLŠE", "OSIKA", "TOPOL"}) {
+        const QString key = QString::number(bars.size() + 1, 16).toUpper();
+        add(QString(" %1.%2.  Skupina dřevin %3 ").arg(number, key, group));
+    }
+    add(lastPrompt);
+    return bars;
+}
+
+} // namespace
+
+// The indentation is the shape of the menu.
+// clang-format off
+std::vector<Pad> ocemen()
+{
+    return {
+        {" Info ", 'I', " Informační servis pro uživatele / ORVELA", {
+            bar("0.1. Účinnost vyhlášek", showDecrees),
+            bar("0.2. Informační podpora ORVELA (IPZ)", hlpipz),
+            bar("0.3. Prohlížení info a doplňků k manuálu", zob_info),
+            bar("0.4. Autoři aplikace ORVELA", about),
+            separator(),
+            popup("0.I. Informační podpora sortimentace", "Navod k sortimentaci", {
+                bar("0.I.1. Zadávání taxačních údajů) "),
+                bar("0.I.2. Kategorizace kvality "),
+            }),
+            bar("0.Z. Zobrazení nastavených modelů"),
+            separator(),
+            bar("0.O. Odkazy na webové stránky", url_seek),
+        }},
+        {" Nastavení ", 'N', "Nastavení adresáře a velikosti písma v zobrazení dat typu 'List' ", {
+            bar("1.1. Adresáře", setFolders),
+            bar("1.2. Velikost objektů", setFont),
+            bar("1.3. Původní velikost objektů", resetFont),
+            bar("1.4. Původní nastavení adresářů (Inst.)", resetFolders),
+            bar("1.5. Počet tiskových řádků na stránku ", pocr),
+            greyed("1.6. Nastavení barvy řádků v číselnících"),
+            greyed("1.7. Volba identifikace \"zdroje\" v tisku příloh "),
+            bar("1.8. Konstanty/koeficienty "),
+            separator(),
+            popup("1.9. Volba modelu výnosového oceňování ", "Typ modelu ČSH", {
+                bar("1.9.1. Modely ČSH (obmýtí) ", chooseYieldModel),
+                greyed("1.9.2. Modely ČSH (časové okno)"),
+                bar("1.9.3. Charakteristika aktivního modelu ČSH ", openYieldModelWorkbook),
+            }),
+            separator(),
+            bar("1.C. Volba ceníku surového dříví "),
+            bar("1.S. Volba sortimentační tabulky "),
+            bar("1.Z. Volba sazeb zjednodušené sortimentace "),
+            separator(),
+            bar("1.W. Webové stránky - nastavení adresy URL", url_inp),
+        }},
+        {" Číselníky ", 'l', "Zadávání a identifikace zdrojových údajů a zobrazení číselníkových dat", {
+            bar("  2.1. Vlastníci / Nájemci"),
+            bar("  2.2. Hospodářské soubory"),
+            bar("  2.3. Katastrální území"),
+            separator(),
+            popup("  2.4. Pozemky ", "Vyhláškové tabulky a údaje týkající se pozemků", {
+                bar(" 2.4.1. Druhy pozemků "),
+                bar(" 2.4.2. Ceny lesních pozemků"),
+                bar(" 2.4.3. Ceny zemědělských pozemků "),
+                bar(" 2.4.4. Ceny stavebních pozemků "),
+                bar(" 2.4.5. Ceny jiných pozemků "),
+                popup(" 2.4.6. Úpravy základních cen pozemků ",
+                      "Vyhláškové tabulky a údaje týkající se úprav cen pozemků", {
+                    bar(" 2.4.6.1. Stavební pozemky "),
+                    bar(" 2.4.6.2. Zemědělské pozemky "),
+                    bar(" 2.4.6.3. Lesní pozemky      "),
+                }),
+            }),
+            popup("  2.5. Lesní porosty  ", "Vyhláškové tabulky a údaje týkající se porostů", {
+                bar(" 2.5.1. Názvy a skupiny dřevin "),
+                bar(" 2.5.2. Bonitní stupně ve vztahu AVB a RB "),
+                bar(" 2.5.3. Náklady na zajištěnou kulturu "),
+                greyed(" 2.5.4. Ceny lesních porostů do 1 ha  "),
+                popup(" 2.5.5. Úpravy základních cen porostů  ", " Volba typu srážek/přirážek pro porosty", {
+                    bar("2.5.5.1. Porost dle kategorizace lesů "),
+                    bar("2.5.5.2. Porost dle kvalitativních znaků porostu"),
+                    bar("2.5.5.3. Porost dle vlivu polohy (podmínky přibližování)"),
+                }),
+                bar(" 2.5.6. Hodnoty mýtní výtěže Au "),
+                bar(" 2.5.7. Hodnoty sazeb zjednodušeného oceňování "),
+            }),
+            popup("  2.6. Nelesní porosty  ", "Vyhláškové tabulky a údaje týkající se nelesních porostů", {
+                bar(" 2.6.1. Srovnávací bonity a součinitel"),
+                bar(" 2.6.2. Koeficienty vegetační pokryvnosti"),
+                bar(" 2.6.3. Koeficienty sadovnického významu  "),
+                bar(" 2.6.4. Koeficienty typu zeleně  "),
+                bar(" 2.6.5. Polohové koeficienty "),
+                bar(" 2.6.6. Typy lázeňských míst "),
+                popup(" 2.6.7. Ceny nelesních porostů  ", "Vyhláškové tabulky ", {
+                    bar("2.5.4.1. Jehličnaté porosty "),
+                    bar("2.5.4.2. Listnaté porosty"),
+                }),
+            }),
+            separator(),
+            popup("  2.7. Výnosové hodnoty skupin dřevin  ", "Základní výnosové ceny v Kč na 1ha",
+                  groupBars("2.7", " 2.7.E.  Průměrná HOL, BZL")),
+            separator(),
+            popup("  2.C. Ceníky surového dříví  ", "Ceny sortimentů Kč/m3 b.k.",
+                  groupBars("2.C", " 2.C.E.  Všechny skupiny dřevin ")),
+            popup("  2.S. Podíly sortimentů  ", "Uživatelské sazby sortimentů", {
+                bar(" 2.S.1.  Sortimentační skupina dřevin SM "),
+                bar(" 2.S.2.  Sortimentační skupina dřevin BO "),
+                bar(" 2.S.3.  Sortimentační skupina dřevin DB "),
+                bar(" 2.S.4.  Sortimentační skupina dřevin BK "),
+            }),
+            bar("  2.U. Uživatelské názvy sortimentů "),
+            bar("  2.P. Polynomy růstových tabulek "),
+            separator(),
+            bar("  2.Z. Sazby zjednodušené sortimentace "),
+        }},
+        {" Převody dat ", 'P', "Systém práce se zdrojovými soubory taxačních veličin v různém typu uložení", {
+            popup("3.1. Import dat (XML, ISLH, LHP) ",
+                  "Import dat ze souborů různého typu uložení taxačních veličin", {
+                popup("3.1.1. Ze souborů IS LH (Standard)", "Import dat ze souborů ISLH", {
+                    bar("3.1.1.1. Porosty - PP.FST  "),
+                    bar("3.1.1.2. Bezlesí - BZL.FST "),
+                    bar("3.1.1.3. Jiné pozemky - JP.FST "),
+                    popup("3.1.1.4. Sortimentace - PP.FST ", "Import dat ze souborů ISLH", {
+                        bar("3.1.1.4.1. Dle porostní zásoby (PZ) "),
+                        bar("3.1.1.4.2. Dle těženího etátu  (TE) "),
+                        bar("3.1.1.4.3. Dle těžby obnovní   (TO) "),
+                        bar("3.1.1.4.4. Dle těžby výchovné  (TV) "),
+                    }),
+                }),
+                bar("3.1.2. Ze souborů XML (výměnný formát) do IS LH"),
+            }),
+            popup("3.2. Export dat (EXCEL)  ", " Převody oceňovacích dat a výsledků do EXCELu", {
+                bar(" 3.2.1. Použití definovaného přenosu do \"EXCELu\" "),
+                separator(),
+                bar(" 3.2.2. Definování vlastního přenosu do \"EXCELu\" "),
+            }),
+            separator(),
+            bar("3.3. Slučování souborů dat  "),
+            bar("3.4. Import vlastníků, katastrů, HS a Quick "),
+            separator(),
+            bar("3.5. Export dat pro MS-DOS"),
+            bar("3.6. Export neles. pozemků pro neles. porosty"),
+            separator(),
+            bar("3.7. Import dat LHP ze souborů *.XLS od LČR "),
+        }},
+        {" Výpočty ", 'V', "Vlastní oceňování včetně tiskových výstupů", {
+            popup("4.1. Věcné oceňování ",
+                  " Datová oblast pro oceňování dle věkových hodnotových faktorů (VHF)", {
+                bar(" 4.1.1. Cena zjištěná dle cenového předpisu "),
+                popup(" 4.1.2. Založení oceňovacího případu ", " Standardní / do jednoho hektaru", {
+                    bar(" 4.1.2.1. Standardní oceňování"),
+                    bar(" 4.1.2.2. Oceňování nelesního porostu "),
+                    bar(" 4.1.2.3. Oceňování zjednodušeným způsobem "),
+                }),
+                popup(" 4.1.3. Tiskové výstupy", " Tiskové výstupy - základní přílohy posudku", {
+                    bar(" 4.1.3.1. Příloha \"Tisk pozemků\" "),
+                    bar(" 4.1.3.2. Příloha \"Tisk porostů\" "),
+                    bar(" 4.1.3.3. Příloha \"Tisk celkem (+ věcné břemeno)\""),
+                    bar(" 4.1.3.4. Příloha \"Tisk porostů zjednodušeným způsobem\""),
+                }),
+                bar(" 4.1.4. Odstranění oceňovacího případu"),
+                popup(" 4.1.5. Rychlá editace (\"Quick\" data)  ", " Rychlá editace taxačních údajů", {
+                    bar(" 4.1.5.1. Použití definovaného formuláře \"QUICK\" "),
+                    separator(),
+                    bar(" 4.1.5.2. Definování vlastního formuláře \"QUICK\"  "),
+                    bar(" 4.1.5.3. Vložení konstanty do všech záznamů "),
+                }),
+                bar(" 4.1.6. Kontrola výměr parcel / porostů (pouze lesní pozemky)"),
+                bar(" 4.1.7. Konverze souborů oceněných ČSH do VHF"),
+                popup(" 4.1.8. Přepočet pro zjednodušený způsob ocenění",
+                      "Nastavení typu přepočtu oceňovacího případu", {
+                    bar("4.1.8.1. Přepočet věku k počátku LHP a výpočet"),
+                    bar("4.1.8.2. Výpočet se zadaným věkem (z oprav a změn)"),
+                }),
+            }),
+            popup("4.2. Výnosové oceňování ", " Datová oblast pro oceňování lesa výnosovou metodou", {
+                bar(" 4.2.1. Ocenění porostu metodou ČSH (obmýtí)"),
+                greyed(" 4.2.2. Ocenění porostu metodou ČSH (časové okno)"),
+                bar(" 4.2.3. Založení oceňovacího případu "),
+                popup(" 4.2.4. Tiskové výstupy výnosového ocenění porostu",
+                      " Tiskové výstupy - základní přílohy posudku", {
+                    bar(" 4.2.4.1. Příloha \"Tisk pozemků\" "),
+                    bar(" 4.2.4.2. Příloha \"Tisk porostů\"  "),
+                    bar(" 4.2.4.3. Příloha \"Tisk celkem (+ věcné břemeno)\""),
+                }),
+                bar(" 4.2.5. Odstranění oceňovacího případu"),
+                bar(" 4.2.6. Konverze souborů oceněných VHF do ČSH"),
+            }),
+            separator(),
+            popup("4.S. Sortimentace surového dříví dle d1,3 ", " Datová oblast pro výpočet sortimentace", {
+                bar(" 4.S.1. Výpočet sortimentačního bloku"),
+                bar(" 4.S.2. Založení sortimentačního bloku "),
+                popup(" 4.S.3. Tiskové výstupy sortimentačního bloku", "Způsob přepočtu sortimentace", {
+                    bar("4.S.3.1. Tisk dle prostorového rozdělení lesa"),
+                    bar("4.S.3.2. Tisk dle sumarizace dřevin"),
+                }),
+                bar(" 4.S.4. Odstranění sortimentačního bloku"),
+                popup(" 4.S.5. Načtení dat z oceňování pro sortimentaci ",
+                      "Import dat ze souborů oceňování", {
+                    bar("4.S.5.1. Dle porostní zásoby (PZ) "),
+                    bar("4.S.5.2. Dle těžebního etátu (TE) "),
+                    bar("4.S.5.3. Dle těžby obnovní   (TO) "),
+                    bar("4.S.5.4. Dle těžby výchovné  (TV) "),
+                    bar("4.S.5.5. Dle růstových tabulek (RT) "),
+                }),
+                popup(" 4.S.6. Globální přepočet sortimentačního bloku ", "Způsob přepočtu sortimentace", {
+                    bar("4.S.6.1. Přepočet dle růstových tabulek (m2)"),
+                    bar("4.S.6.2. Přepočet dle zadané hmoty (m3)"),
+                }),
+            }),
+            popup("4.Z. Zjednodušená sortimentace dle věku  ", " Datová oblast pro výpočet sortimentace", {
+                direct(" 5.Z.1. Z objemu porostní zásoby (PZ)"),
+                direct(" 5.Z.2. Z objemu těžby obnovní (TO)"),
+                direct(" 5.Z.3. Z objemu těžby výchovné (TV)"),
+                direct(" 5.Z.4. Z objemu těžebního etátu (TV+TO) "),
+                direct(" 5.Z.5. Z objemu růstových tabulek (RT)"),
+            }),
+            direct("4.K. Kalkulátor dle Sebuna (WinXP-32Bit)"),
+        }},
+        {" Servis", 'S', "Pomocné výpočty, přepočty a servisní funkce", {
+            popup("5.1. Změna počátku LHP a přepočet ", "Nastavení typu přepočtu oceňovacího případu", {
+                bar("5.1.1. Přepočet věku k počátku LHP a výpočet"),
+                bar("5.1.2. Výpočet se zadaným věkem (z oprav a změn)"),
+            }),
+            popup("5.2. Změna vlastníka - IČ a LHP/LHC ", "Změna identifikace (vlastník/uživatel) ", {
+                bar("5.2.1. Změna u souboru VHF "),
+                bar("5.2.2. Změna u souboru ČSH "),
+                bar("5.2.3. Změna u souboru SORTIMENTACE "),
+            }),
+            bar("5.3. Konverze indexů z nižších verzí "),
+            bar("5.4. Konverze formátu XML na TXT mod (CR+LF) "),
+            greyed("5.5. Konverze výpočtu ČSH dle modelu "),
+            separator(),
+            popup("5.6. Zadání podmínek výběrů z dat souborů", "Výběrová kriteria ", {
+                bar("5.6.1. Vytvoření nových kriterií"),
+                bar("5.6.2. Použití již vytvořených kriterií "),
+            }),
+            bar("5.7. Zadání náhledu tisku"),
+            separator(),
+            popup("5.8. Charakteristiky lesního majetku  ", "Činnost s charakteristikami lesního majetku", {
+                bar("5.8.1. Výpočet charakteristiky"),
+                bar("5.8.2. Prohlížení charakteristiky "),
+                bar("5.8.3. Tisk charakteristik Wordem "),
+                bar("5.8.4. Grafické zobrazení charakteristiky "),
+            }),
+            popup("5.9. Charakteristiky ve výčtech ", " Výčty HS, SLT a KÚ", {
+                bar(" 5.9.1. Výčet HS  v souboru  "),
+                bar(" 5.9.2. Výčet SLT v souboru "),
+                bar(" 5.9.3. Výčet KÚ  v souboru "),
+            }),
+            separator(),
+            popup("5.O. Externí MS OFFICE", "MS OFFICE", {
+                bar("5.O.1. MS Excel", openWorksheet),
+                bar("5.O.2. MS Word ", openDocument),
+            }),
+            bar("5.G. Externí grafika", jpg),
+            separator(),
+            bar("5.C. Založení nového ceníku surového dříví "),
+            bar("5.S. Založení nových podílů sortimentů"),
+            separator(),
+            greyed("5.D. Download z webu do TXT"),
+        }},
+        {" Manuál (F1) ", 'H', " Nápověda aplikace ORVELA ", {
+            bar("6.1. Zobrazení nápovědy aplikace ORVELA", hlp),
+        }},
+        {" Konec aplikace ", 'K'},
+    };
+}
+// clang-format on
+
+} // namespace orvela
