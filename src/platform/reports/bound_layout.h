@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/reports/phrase.h"
+#include "platform/reports/report_layout.h"
+
+namespace orvela {
+
+/// A layout whose formulas and phrases have been checked against one table and the caller's names.
+struct BoundLayout {
+    struct Group {
+        Phrase key, heading, total;
+    };
+    struct Column {
+        QString heading;
+        QString unit;
+        Phrase text;
+        std::optional<Expression> number;
+        Filter when; ///< empty for a column that every record has
+        int decimals = 0;
+        bool sum = false;
+
+        bool appliesTo(Row row) const { return !when || when(row); }
+        double numberOf(Row row) const { return std::get<double>((*number)(row)); }
+        QString shown(Row row) const;
+    };
+    struct Fact {
+        QString label;
+        Phrase text;
+    };
+    struct Note {
+        Phrase text;
+        Filter when;
+    };
+
+    Phrase title, subtitle, running, footer;
+    Filter incomplete;
+    std::vector<Fact> facts;
+    std::vector<Group> groups;
+    std::vector<Column> columns; ///< with `incomplete`, the first one holds the mark
+    std::vector<Note> notes;
+};
+
+/// Stands before the line of an incomplete record.
+constexpr QStringView incompleteMark = u"!";
+
+/// A faulty formula throws a FileFailure that names the layout.
+BoundLayout bindLayout(const ReportLayout& layout, const Table& table, const Expression::Names& names);
+
+} // namespace orvela

@@ -1,0 +1,88 @@
+#include "platform/reports/phrase.h"
+
+#include "platform/files/czech.h"
+#include "platform/files/failure.h"
+
+#include <QRegularExpression>
+
+namespace orvela {
+namespace {
+
+/// With only the decimals that it needs and no groups, as years and codes are written.
+QString plainNumber(double value)
+{
+    QString text = czechNumber(value, 4, Groups::None);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith(','))
+        text.chop(1);
+    return text;
+}
+
+QString shown(Value value, std::optional<int> decimals)
+{
+    if (auto* text = std::get_if<QString>(&value))
+        return std::move(*text).simplified();
+    if (const auto* number = std::get_if<double>(&value))
+        return decimals ? czechNumber(*number, *decimals) : plainNumber(*number);
+    if (const auto* flag = std::get_if<bool>(&value))
+        return *flag ? "ano" : "ne";
+    return std::get<QDate>(value).toString("d. M. yyyy");
+}
+
+} // namespace
+
+Phrase::Phrase(const QString& text, const Table& table, const Expression::Names& names)
+{
+    static const QRegularExpression token(R"(\{([^{}]*?)(?::(\d))?\}|[^\[\]{}]+|.)");
+    const auto refuse = [&] { throw Failure(QString("V textu „%1“ nesouhlasí závorky.").arg(text)); };
+
+    bool inBrackets = false;
+    for (const auto& match : token.globalMatch(text)) {
+        const QString word = match.captured();
+        if (word == (inBrackets ? "]" : "[")) {
+            inBrackets = !inBrackets;
+            sections_.push_back({.optional = inBrackets});
+            continue;
+        }
+        if (word.size() == 1 && QString("[]{}").contains(word))
+            refuse();
+        if (sections_.empty())
+            sections_.emplace_back();
+        Piece& piece = sections_.back().pieces.emplace_back();
+        if (!word.startsWith('{')) {
+            piece.literal = word;
+            continue;
+        }
+        piece.formula.emplace(match.captured(1), table, names);
+        if (match.hasCaptured(2))
+            piece.decimals = match.captured(2).toInt();
+    }
+    if (inBrackets)
+        refuse();
+}
+
+QString Phrase::operator()(Row row) const
+{
+    QString text;
+    for (const Section& section : sections_) {
+        const auto start = text.size();
+        for (const Piece& piece : section.pieces) {
+            if (!piece.formula) {
+                text += piece.literal;
+                continue;
+            }
+            Value value = (*piece.formula)(row);
+            const bool isZero = value == Value(0.0);
+            const QString word = shown(std::move(value), piece.decimals);
+            if (section.optional && (isZero || word.isEmpty())) {
+                text.truncate(start);
+                break;
+            }
+            text += word;
+        }
+    }
+    return std::move(text).trimmed();
+}
+
+} // namespace orvela

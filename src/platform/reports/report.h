@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/reports/bound_layout.h"
+
+#include <cstdint>
+
+namespace orvela {
+
+/// One line of a report's table. It holds no text, so that a million of them take little room.
+struct ReportLine {
+    enum Kind : std::uint8_t {
+        Heading,   ///< opens a group
+        Continued, ///< repeats the headings of the groups down to `level` on a new page
+        Detail,
+        Total, ///< closes a group
+        GrandTotal,
+        Note,
+    };
+
+    Kind kind;
+    int level = 0; ///< of the group, from 0 for the outermost; of a note, its number
+    int row = 0;   ///< the record, or one of the group's
+    int sums = 0;  ///< where the sums of a total begin
+};
+
+/// A text over one column or several.
+struct ReportCell {
+    QString text;
+    int firstColumn = 0;
+    int lastColumn = 0;
+    bool isNumber = false;
+};
+
+/// What a column needs, in characters.
+struct ColumnExtent {
+    int widest = 0;      ///< of its cells
+    int unbreakable = 0; ///< of their words; a number is one word
+};
+
+/// What stands around the table.
+struct ReportTexts {
+    QString title;
+    QString subtitle;
+    QString running; ///< heads the pages after the first
+    QString footer;
+    std::vector<std::pair<QString, QString>> facts; ///< label and value
+};
+
+enum class Details { Shown, Hidden };
+
+/// A layout filled with records: the lines that every output prints, before they are cut into pages. Making
+/// it reads each record once, for the groups, the sums and the widths; texts are made when asked for, so the
+/// table and whatever `names` refer to must outlive it.
+class Report {
+public:
+    Report(const ReportLayout& layout, const Table& table, const Rows& rows,
+           const Expression::Names& names = {}, Details details = Details::Shown);
+
+    bool isPortrait() const { return portrait_; }
+    const ReportTexts& texts() const { return texts_; }
+
+    /// Without the columns that no record has.
+    const std::vector<BoundLayout::Column>& columns() const { return layout_.columns; }
+    const std::vector<ColumnExtent>& extents() const { return extents_; }
+
+    const std::vector<ReportLine>& lines() const { return lines_; }
+    std::vector<ReportCell> cells(const ReportLine& line) const;
+    ReportCell cell(const ReportLine& detail, int column) const;
+
+    /// What a page that begins with this line says first, if it begins inside a group with a heading.
+    std::optional<ReportLine> continuation(const ReportLine& line) const;
+
+private:
+    class Builder;
+
+    QString label(const ReportLine& line) const;
+
+    const Table* table_;
+    bool portrait_;
+    BoundLayout layout_;
+    ReportTexts texts_;
+    std::vector<ColumnExtent> extents_;
+    std::vector<ReportLine> lines_;
+    std::vector<double> sums_; ///< for each total, one for each summed column
+    QStringList notes_;
+};
+
+/// "Strana 2 z 7"
+QString pageLabel(const QString& page, const QString& pages);
+
+} // namespace orvela

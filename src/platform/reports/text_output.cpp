@@ -1,0 +1,149 @@
+#include "platform/reports/text_output.h"
+
+#include "platform/files/code_page.h"
+#include "platform/files/safe_save.h"
+#include "platform/reports/character_grid.h"
+#include "platform/reports/pagination.h"
+#include "platform/reports/wrapping.h"
+
+namespace orvela {
+namespace {
+
+constexpr int pageWidth = 132;
+
+QString rule(char character)
+{
+    return QString(pageWidth, character);
+}
+
+/// The code page has no raised digits, and a no-break blank would trouble those who search the file.
+void replaceUnprintable(QString& text)
+{
+    for (QChar& character : text) {
+        if (character == u'²')
+            character = '2';
+        else if (character == u'³')
+            character = '3';
+        else if (character == u'−')
+            character = '-';
+        else if (character == QChar::Nbsp)
+            character = ' ';
+    }
+}
+
+void append(QStringList& rows, const SetLine& line)
+{
+    const auto top = rows.size();
+    for (int row = 0; row < line.rows; ++row)
+        rows << rule(' ');
+    for (const auto& piece : line.pieces) {
+        const auto x = piece.alignRight ? piece.x + piece.width - piece.text.size() : piece.x;
+        std::ranges::copy(piece.text, rows[top + piece.row].begin() + x);
+    }
+}
+
+/// Several facts to a row, as far as they fit.
+QStringList factRows(const ReportTexts& texts)
+{
+    const QString gap(4, ' ');
+    QStringList rows;
+    for (const auto& [label, value] : texts.facts) {
+        const QString fact = label + ": " + (value.isEmpty() ? "-" : value);
+        if (!rows.isEmpty() && rows.last().size() + gap.size() + fact.size() <= pageWidth)
+            rows.last() += gap + fact;
+        else
+            rows << wrapped(fact, pageWidth);
+    }
+    return rows;
+}
+
+class TextPages {
+public:
+    TextPages(const Report& report, int linesPerPage)
+        : grid_(report, pageWidth, CharacterGrid::naturalWidth(report, 2) <= pageWidth ? 2 : 1,
+                CharacterGrid::Overflow::Fold),
+          linesPerPage_(linesPerPage), firstHead_(firstHead(report.texts())),
+          laterHead_(withColumnHeads(wrapped(report.texts().running, pageWidth - 1))), // less the form feed
+          foot_(QStringList{rule('-')} + wrapped(report.texts().footer, pageWidth - pageLabelWidth)),
+          pages_(report, {roomBelow(firstHead_), roomBelow(laterHead_),
+                          [this](const ReportLine& line) { return heightOf(line); }})
+    {}
+
+    int count() const { return pages_.count(); }
+
+    QStringList rowsOf(int page) const
+    {
+        QStringList rows = page == 0 ? firstHead_ : laterHead_;
+        for (const ReportLine& line : pages_.linesOf(page)) {
+            if (line.kind == ReportLine::GrandTotal)
+                rows << rule('=');
+            append(rows, grid_.set(line));
+            if (isSpacedBelow(line))
+                rows << QString();
+        }
+        rows.resize(std::max(rows.size(), linesPerPage_ - foot_.size()));
+        rows << foot_;
+        const QString number = pageLabel(QString::number(page + 1), QString::number(count()));
+        rows.last() = rows.last().leftJustified(pageWidth - number.size()) + number;
+        return rows;
+    }
+
+private:
+    static constexpr int pageLabelWidth = 26;
+
+    /// With no bold letters at hand, a blank row sets a total apart.
+    static bool isSpacedBelow(const ReportLine& line)
+    {
+        return line.kind == ReportLine::Total || line.kind == ReportLine::GrandTotal;
+    }
+
+    int heightOf(const ReportLine& line) const
+    {
+        return grid_.rowsOf(line) + isSpacedBelow(line) + (line.kind == ReportLine::GrandTotal);
+    }
+
+    double roomBelow(const QStringList& head) const { return linesPerPage_ - head.size() - foot_.size(); }
+
+    QStringList firstHead(const ReportTexts& texts) const
+    {
+        QStringList rows = wrapped(texts.title.toUpper(), pageWidth);
+        if (!texts.subtitle.isEmpty())
+            rows << wrapped(texts.subtitle, pageWidth);
+        return withColumnHeads(rows << factRows(texts));
+    }
+
+    QStringList withColumnHeads(QStringList rows) const
+    {
+        rows << rule('-');
+        append(rows, grid_.heads());
+        return rows << rule('-');
+    }
+
+    CharacterGrid grid_;
+    int linesPerPage_;
+    QStringList firstHead_;
+    QStringList laterHead_;
+    QStringList foot_;
+    Pagination pages_;
+};
+
+} // namespace
+
+void writeText(const Report& report, const QString& path, int linesPerPage)
+{
+    SafeSave file(path);
+    const TextPages pages(report, linesPerPage);
+    for (int page = 0; page < pages.count(); ++page) {
+        QString text = page == 0 ? "" : "\f";
+        for (QStringView row : pages.rowsOf(page)) {
+            while (row.endsWith(' '))
+                row.chop(1);
+            text.append(row).append(u"\r\n");
+        }
+        replaceUnprintable(text);
+        file.write(encoded(text));
+    }
+    file.commit();
+}
+
+} // namespace orvela
