@@ -14,10 +14,8 @@ public:
 
     BoundLayout bind(const ReportLayout& layout)
     {
-        for (const auto& let : layout.lets) {
-            const Expression formula(let.text, table_, names());
-            lets_[let.name.toLower()] = {formula.type(), formula};
-        }
+        for (const auto& definition : layout.definitions)
+            defined_.insert_or_assign(definition.name.toLower(), meaningOf(definition));
 
         BoundLayout bound{phrase(layout.title), phrase(layout.subtitle), phrase(layout.running),
                           phrase(layout.footer), condition(layout.incomplete)};
@@ -38,10 +36,18 @@ private:
     Expression::Names names() const
     {
         return [this](const QString& name) -> std::optional<Expression::Name> {
-            if (const auto let = lets_.find(name.toLower()); let != lets_.end())
-                return let->second;
+            if (const auto found = defined_.find(name.toLower()); found != defined_.end())
+                return found->second;
             return callers_ ? callers_(name) : std::nullopt;
         };
+    }
+
+    Expression::Name meaningOf(const ReportLayout::Definition& definition) const
+    {
+        if (definition.isPhrase)
+            return {FieldType::Character, phrase(definition.text)};
+        const Expression formula(definition.text, table_, names());
+        return {formula.type(), formula};
     }
 
     Phrase phrase(const QString& text) const { return {text, table_, names()}; }
@@ -65,7 +71,7 @@ private:
 
     const Table& table_;
     const Expression::Names& callers_;
-    std::map<QString, Expression::Name> lets_;
+    std::map<QString, Expression::Name> defined_;
 };
 
 } // namespace

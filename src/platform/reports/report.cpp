@@ -12,8 +12,7 @@ namespace {
 ReportTexts textsOf(const BoundLayout& layout, Row row)
 {
     ReportTexts texts{layout.title(row), layout.subtitle(row), layout.running(row), layout.footer(row)};
-    if (texts.running.isEmpty())
-        texts.running = texts.title;
+    texts.running = texts.running.isEmpty() ? texts.title : texts.title + " – " + texts.running;
     for (const auto& fact : layout.facts)
         texts.facts.emplace_back(fact.label, fact.text(row));
     return texts;
@@ -52,7 +51,7 @@ struct Survey {
 /// A group whose records are being added, or the whole report.
 struct OpenGroup {
     QString key;
-    int records = 0;
+    int members = 0; ///< the groups directly inside it; of the innermost and the report, records
     /// By column, in units of the last printed decimal. Those are whole numbers, which add up exactly.
     std::vector<double> sums;
 };
@@ -75,8 +74,9 @@ public:
         enterGroupsOf(row);
         if (details_ == Details::Shown)
             report_.lines_.push_back({ReportLine::Detail, 0, row.index()});
-        for (OpenGroup& group : open_)
-            ++group.records;
+        ++whole().members;
+        if (depth_ > 0)
+            ++open_[depth_ - 1].members;
         for (size_t column = 0; column < surveys_.size(); ++column)
             survey(column, row);
         for (size_t note = 0; note < noteApplies_.size(); ++note) {
@@ -89,7 +89,7 @@ public:
 
     void finish(Row first)
     {
-        if (whole().records == 0) {
+        if (whole().members == 0) {
             addNote("Výběr neobsahuje žádné záznamy.");
         } else {
             closeGroupsFrom(0);
@@ -113,7 +113,7 @@ private:
 
     void enterGroupsOf(Row row)
     {
-        bool entered = whole().records == 0;
+        bool entered = whole().members == 0;
         for (int level = 0; level < depth_; ++level) {
             const auto& group = layout_.groups[level];
             QString key = group.key(row);
@@ -124,6 +124,8 @@ private:
             if (!entered)
                 continue;
             open_[level].key = std::move(key);
+            if (level > 0)
+                ++open_[level - 1].members;
             if (!group.heading.isEmpty())
                 report_.lines_.push_back({ReportLine::Heading, level, row.index()});
         }
@@ -134,10 +136,11 @@ private:
         for (int level = depth_ - 1; level >= outermost; --level) {
             const auto& group = layout_.groups[level];
             OpenGroup& open = open_[level];
-            const bool repeatsItsLine = open.records == 1 && group.heading.isEmpty() && details_ == Details::Shown;
-            if (!group.total.isEmpty() && !repeatsItsLine)
+            const bool repeatsLineAbove =
+                open.members == 1 && group.heading.isEmpty() && details_ == Details::Shown;
+            if (!repeatsLineAbove && !group.total((*report_.table_)[lastRow_]).isEmpty())
                 addTotal(ReportLine::Total, level, open);
-            open.records = 0;
+            open.members = 0;
             std::ranges::fill(open.sums, 0);
         }
     }
@@ -180,7 +183,7 @@ private:
 
     void addNotes(Row first)
     {
-        QString count = "Počet záznamů: " + czechNumber(whole().records, 0);
+        QString count = "Počet záznamů: " + czechNumber(whole().members, 0);
         if (layout_.incomplete)
             count += ", z toho neúplných: " + czechNumber(incomplete_, 0);
         if (incomplete_ > 0)

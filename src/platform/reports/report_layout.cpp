@@ -137,8 +137,8 @@ private:
             include(statement);
         else if (statement.keyword == "portrait")
             layout_.portrait = true;
-        else if (statement.keyword == "let")
-            layout_.lets.push_back(statement.named());
+        else if (statement.keyword == "let" || statement.keyword == "phrase")
+            layout_.definitions.push_back({statement.named(), statement.keyword == "phrase"});
         else if (statement.keyword == "fact")
             layout_.facts.push_back(statement.named());
         else if (statement.keyword == "group")

@@ -15,6 +15,9 @@ struct ReportLayout {
         QString name;
         QString text;
     };
+    struct Definition : Named {
+        bool isPhrase = false; ///< or else a formula
+    };
     struct Group {
         QString key;
         QString heading;
@@ -41,7 +44,7 @@ struct ReportLayout {
     QString running;
     QString footer;
     QString incomplete;
-    std::vector<Named> lets;
+    std::vector<Definition> definitions;
     std::vector<Named> facts;
     std::vector<Group> groups; ///< the outermost first
     std::vector<Column> columns;
