@@ -132,15 +132,19 @@ void Form::visibleWhen(QWidget& widget, std::function<bool()> condition)
     onRefresh([&widget, condition = std::move(condition)] { widget.setVisible(condition()); });
 }
 
-bool Form::run()
+void Form::prepare()
 {
     refresh();
     if (!focusWidget())
         focusFirstIn(*this);
     if (!testAttribute(Qt::WA_Resized)) // left to itself, Qt would stop at two thirds of the screen
         resize(sizeHint().boundedTo(screen()->availableSize() * 0.92));
-
     qApp->installEventFilter(this);
+}
+
+bool Form::run()
+{
+    prepare();
     const bool confirmed = exec() == Accepted;
     qApp->removeEventFilter(this);
 
@@ -149,7 +153,7 @@ bool Form::run()
     return confirmed;
 }
 
-void Form::runAsWindow(QWidget& content)
+void Form::becomeWindow(QWidget& content)
 {
     const auto close = [this] {
         if (passGate())
@@ -161,7 +165,21 @@ void Form::runAsWindow(QWidget& content)
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     layout_->setContentsMargins({});
     add(content);
+}
+
+void Form::runAsWindow(QWidget& content)
+{
+    becomeWindow(content);
     run();
+}
+
+void Form::showAsWindowOf(QWidget& owner, QWidget& content)
+{
+    setParent(&owner, windowFlags());
+    connect(this, &QDialog::finished, this, &QObject::deleteLater);
+    becomeWindow(content);
+    prepare();
+    show();
 }
 
 void Form::finish(bool confirmed)

@@ -90,6 +90,10 @@ public:
     /// Runs the form as a window that `content` fills, which can be zoomed, and closed by Esc and Ctrl+W.
     void runAsWindow(QWidget& content);
 
+    /// Shows such a window beside `owner`, which stays usable, and returns at once. The form must have been
+    /// made with `new`: it is deleted when it or its owner closes. Its steps report their own failures.
+    void showAsWindowOf(QWidget& owner, QWidget& content);
+
     void refresh();
 
     /// Moves the focus without passing the gate.
@@ -117,6 +121,8 @@ protected:
 
 private:
     void addStop(QWidget& widget);
+    void becomeWindow(QWidget& content);
+    void prepare();
     QWidget* stopOf(const QWidget* widget) const;
     Control* focusedControl() const;
     void perform(const Step& step);
