@@ -5,9 +5,6 @@
 namespace orvela {
 namespace {
 
-/// Up to this age a stand is worth what it has cost so far.
-constexpr int securedAge = 5;
-
 /// The value of a hectare by age, for one group and site class.
 class ValueCurve {
 public:

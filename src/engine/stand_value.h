@@ -12,6 +12,9 @@
 
 namespace orvela {
 
+/// Up to this age a stand is worth what it has cost so far.
+constexpr int securedAge = 5;
+
 struct Stand {
     int group = 0;
     int siteClass = 0;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int gap = 12; ///< pixels around each page
 constexpr int scrollStep = 40;
+constexpr int zoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300};
 constexpr double leastScale = 0.2;
 constexpr double pointsPerInch = 72;
 
@@ -47,6 +48,20 @@ void PageView::goTo(int page)
 int PageView::percent() const
 {
     return qRound(100 * scale_ * pointsPerInch / logicalDpiX());
+}
+
+void PageView::zoomIn()
+{
+    const auto step = std::ranges::upper_bound(zoomSteps, percent());
+    if (step != std::end(zoomSteps))
+        setPercent(*step);
+}
+
+void PageView::zoomOut()
+{
+    const auto step = std::ranges::lower_bound(zoomSteps, percent());
+    if (step != std::begin(zoomSteps))
+        setPercent(*std::prev(step));
 }
 
 void PageView::setPercent(int percent)
@@ -114,6 +129,10 @@ void PageView::keyPressEvent(QKeyEvent* event)
         return goTo(0);
     case Qt::Key_End:
         return goTo(pages_.count() - 1);
+    case Qt::Key_Plus:
+        return zoomIn();
+    case Qt::Key_Minus:
+        return zoomOut();
     default:
         QAbstractScrollArea::keyPressEvent(event);
     }

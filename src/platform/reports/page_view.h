@@ -7,7 +7,7 @@
 namespace orvela {
 
 /// The pages one below the other. Only those in view are drawn, so their number makes no difference.
-/// Page Up, Page Down, Home and End turn the pages, and the arrows scroll.
+/// Page Up, Page Down, Home and End turn the pages, the arrows scroll, and plus and minus zoom.
 class PageView : public QAbstractScrollArea {
 public:
     enum class Fit { None, WholePage, Width };
@@ -21,7 +21,8 @@ public:
 
     /// 100 is the size of the paper.
     int percent() const;
-    void setPercent(int percent);
+    void zoomIn();
+    void zoomOut();
 
     /// Lets the zoom follow the size of the window.
     void setFit(Fit fit);
@@ -35,6 +36,7 @@ protected:
 private:
     QSize pageSize() const;
     int pitch() const; ///< from the top of a page to that of the next
+    void setPercent(int percent);
     void setScale(double scale);
 
     const PaintedPages& pages_;

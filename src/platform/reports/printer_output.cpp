@@ -2,6 +2,8 @@
 
 #include "platform/files/failure.h"
 #include "platform/files/safe_save.h"
+#include "platform/forms/look.h"
+#include "platform/forms/notices.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -86,10 +88,12 @@ void askAndPrint(const PaintedPages& pages)
 {
     QPrinter printer(QPrinter::HighResolution);
     setUpFor(pages, printer);
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    QPrintDialog dialog(&printer, topWindow());
     dialog.setMinMax(1, pages.count());
-    if (dialog.exec() == QDialog::Accepted)
-        print(pages, printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const auto busy = wtx();
+    print(pages, printer);
 }
 
 void print(const PaintedPages& pages, QPrinter& printer)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tables/expression.h"
+#include "platform/reports/names.h"
 
 #include <QStringList>
 
@@ -10,6 +10,11 @@ class QWidget;
 // lies in `folder`; docs/layouts.md describes the files. A missing layout shows nothing.
 
 namespace orvela {
+
+class BusyNotice;
+
+/// The busy notice for as long as the result lives, if there are enough records to keep the user waiting.
+[[nodiscard]] std::shared_ptr<BusyNotice> busyWith(qsizetype records);
 
 /// Shows the layout over these rows and returns when the preview is closed. `names` are the caller's
 /// variables and looked-up values.

@@ -1,0 +1,109 @@
+#include "printing/annex_names.h"
+
+#include "datasets/data_set.h"
+#include "engine/codes.h"
+#include "platform/tables/order.h"
+#include "printing/price_workings.h"
+#include "workspace/code_lists.h"
+#include "workspace/workspace.h"
+
+namespace orvela {
+namespace {
+
+QString text(const std::string& stored)
+{
+    return QString::fromStdString(stored).trimmed();
+}
+
+QString planOf(const PlanHeader& header)
+{
+    QStringList parts{text(header.lhc), text(header.polesi)};
+    if (header.rokp != 0)
+        parts << (header.rokk != 0 ? QString("%1–%2").arg(header.rokp).arg(header.rokk)
+                                   : QString("od roku %1").arg(header.rokp));
+    parts.removeAll(QString());
+    return parts.join(", ");
+}
+
+Expression::Name landKindName(const Workspace& workspace, const Table& records)
+{
+    QHash<double, QString> names;
+    if (const auto list = Table::readIfPresent(workspace.pthc + lists::dr_poz.file)) {
+        for (const int row : orderedRows(*list))
+            names.insert((*list)[row].number("dr_p"), (*list)[row].text("dr_poz"));
+    }
+    return computedText([names, dr_p = records.fieldIndex("dr_p")](Row row) { return names.value(row.number(dr_p)); });
+}
+
+/// The abbreviation, or the code of a species that is not in the list.
+Expression::Name speciesName(const Regulation& regulation, const Table& records)
+{
+    return computedText([&regulation, s55 = records.fieldIndex("s55")](Row row) {
+        const QString code = row.text(s55);
+        const Species* species = regulation.findSpecies(code.toStdString());
+        return species ? text(species->zkratka) : code;
+    });
+}
+
+/// "1.1: -10; 2.3: +5" from the three codes and percentages whose fields begin so.
+Expression::Name adjustments(const Table& records, const QString& codes, const QString& percentages,
+                             const Filter& areDeductions = {})
+{
+    std::vector<std::pair<int, int>> fields;
+    for (const char* slot : {"", "1", "2"})
+        fields.emplace_back(records.fieldIndex(codes + slot), records.fieldIndex(percentages + slot));
+
+    return computedText([fields, areDeductions](Row row) {
+        QString all;
+        for (const auto& [codeField, percentField] : fields) {
+            int percent = qRound(row.number(percentField));
+            if (percent == 0)
+                continue;
+            if (areDeductions && areDeductions(row))
+                percent = -percent;
+            if (!all.isEmpty())
+                all += u"; ";
+            if (const QString code = row.text(codeField).trimmed(); !code.isEmpty())
+                all += code + ':' + QChar::Nbsp;
+            all += (percent > 0 ? '+' : '-') + QString::number(std::abs(percent));
+        }
+        return all;
+    });
+}
+
+} // namespace
+
+NameList annexNames(Workspace& workspace, const DataSet& set, PrintKind kind)
+{
+    const Regulation& regulation = workspace.regulation();
+    const Table& records = set.table;
+    const Filter isForest = [dr_p = records.fieldIndex("dr_p")](Row row) { return row.number(dr_p) == forestLand; };
+    const auto workings = std::make_shared<PriceWorkings>(regulation, records);
+
+    return {
+        {"owner", constant(text(set.owner.nazev))},
+        {"report_number", constant(text(set.owner.cp))},
+        {"plan", constant(planOf(set.header))},
+        {"file", constant(set.file.name())},
+        {"today", constant(QDate::currentDate())},
+        {"edition", constant(text(regulation.edition))},
+        {"jak", constant(static_cast<double>(kind))},
+        {"simplified", constant(&set.file.kind() == &simplifiedData)},
+
+        {"land_kind", landKindName(workspace, records)},
+        {"species", speciesName(regulation, records)},
+        {"stocked", computedFlag([s55 = records.fieldIndex("s55")](Row row) {
+             return isStocked(row.text(s55).toStdString());
+         })},
+        {"land_adjustments", adjustments(records, "kd", "psd", isForest)},
+        {"stand_adjustments", adjustments(records, "kp", "psp")},
+
+        {"site_price", computedNumber([workings](Row row) { return workings->sitePrice(row); })},
+        {"adjusted_site_price", computedNumber([workings](Row row) { return workings->adjustedSitePrice(row); })},
+        {"felling_yield", computedNumber([workings](Row row) { return workings->stand(row).fellingYield; })},
+        {"cost", computedNumber([workings](Row row) { return workings->stand(row).cost; })},
+        {"age_factor", computedNumber([workings](Row row) { return workings->stand(row).ageFactor; })},
+    };
+}
+
+} // namespace orvela

@@ -1,0 +1,46 @@
+#include "printing/destination.h"
+
+#include "platform/files/file_names.h"
+#include "platform/forms/form.h"
+#include "platform/forms/options.h"
+
+#include <QDir>
+
+namespace orvela {
+namespace {
+
+constexpr int typedPathLength = 40;
+
+} // namespace
+
+std::optional<Destination> prt(const QString& fileName, const QString& proposedPath)
+{
+    const QString proposed = QDir::toNativeSeparators(proposedPath);
+    int chosen = Destination::Preview;
+    QString path = proposed;
+
+    Form form("Směrování tisku (do souboru / na tiskárnu)");
+    auto& options = form.make<Options>(QStringList{"Výstup do textového souboru &ASCII (*.PRN)",
+                                                   "Výstup na &tiskárnu (přímý tisk)",
+                                                   "Výstup na o&brazovku (náhled přílohy)",
+                                                   "Výstup do souboru MS &Word (*.DOC)"},
+                                       chosen);
+    options.onChosen([&] { path = proposed; });
+    // A long proposal is kept whole and can be edited: cut, it would name another file.
+    Box& name = form.box(bound(path, std::max<int>(typedPathLength, proposed.size()))).named("outfil").wide(56);
+    QSizePolicy keepsItsRoom = name.sizePolicy();
+    keepsItsRoom.setRetainSizeWhenHidden(true);
+    name.setSizePolicy(keepsItsRoom);
+    form.visibleWhen(name, [&] { return chosen == Destination::TextFile; });
+
+    form.add(across({"Zvolte způsob tiskového výstupu ", form.box(shownText(fileName, 36)).named("rfil")}));
+    form.add(options);
+    form.add(name);
+    form.addOkBack();
+    if (!form.run())
+        return std::nullopt;
+    return Destination{static_cast<Destination::Kind>(chosen),
+                       QDir(folderOf(proposedPath)).filePath(path.trimmed().replace('\\', '/'))};
+}
+
+} // namespace orvela

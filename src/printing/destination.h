@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace orvela {
+
+/// Where a printout goes.
+struct Destination {
+    enum Kind { TextFile, Printer, Preview, Document }; ///< in the order of the dialog
+
+    Kind kind = Preview;
+    QString textFile; ///< its path, as proposed or typed
+};
+
+/// The destination dialog for the printout of the file `fileName`; none after "Zpět". A text file typed
+/// without a folder lies in that of `proposedPath`.
+std::optional<Destination> prt(const QString& fileName, const QString& proposedPath);
+
+} // namespace orvela

@@ -1,0 +1,54 @@
+#include "printing/document_dialog.h"
+
+#include "platform/files/file_names.h"
+#include "platform/forms/form.h"
+#include "platform/reports/document_output.h"
+
+#include <QLabel>
+
+namespace orvela {
+namespace {
+
+/// The one number that the error message knows; the cause follows it in words.
+constexpr int notWritten = -1;
+
+/// The name dialog. After "OK" it stays on the screen while `write` works. False after "Zpět".
+bool fil_neww(QString& name, const std::function<void()>& write)
+{
+    Form form("Založení souboru a generování dat do tvaru MS WORD (*.DOC)");
+    QLabel& status = heading({});
+    form.add("Zadejte jméno souboru DOC, který bude vytvořen v MS WORD:");
+    form.add(across({form.box(bound(name, 64)).named("outfil").wide(48), "Bez přípony !"}));
+    form.add(status);
+    form.add(hint("Transformace může trvat i několik minut, záleží na objemu dat"));
+
+    QPushButton& ok = form.okButton("OK", [&] {
+        name = name.trimmed();
+        if (name.isEmpty() || !isPlainFileName(name))
+            return refuse("Jméno souboru nesmí být prázdné ani obsahovat znaky \\ / : * ? \" < > |");
+        status.setText("Chvíli strpení, pracuji ...");
+        form.repaint();
+        write();
+        return accept();
+    });
+    ok.setIcon(iconOf(Picture::Document));
+    form.addButtons({ok, form.backButton()});
+    return form.run();
+}
+
+} // namespace
+
+void out_doc(const Printout& printout, const QString& sourcePath)
+{
+    QString name = fileNameOf(stemOf(sourcePath));
+    try {
+        if (!fil_neww(name, [&] { writeDocument(printout.report(), folderOf(sourcePath) + name + ".DOC"); }))
+            return;
+    } catch (const FileFailure& failure) {
+        return tell(QString("Nastala chyba číslo: %1\n").arg(notWritten) + failure.message(),
+                    "CHYBA TISKOVÉHO VÝSTUPU");
+    }
+    tell("Výstup do souboru " + name + " proběhl OK  ", "TISKOVÝ VÝSTUP");
+}
+
+} // namespace orvela

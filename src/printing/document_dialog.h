@@ -1,0 +1,11 @@
+#pragma once
+
+#include "printing/routing.h"
+
+namespace orvela {
+
+/// Asks for a name, proposing that of `sourcePath`, writes the printout beside that file as a document for a
+/// word processor, and tells how it went.
+void out_doc(const Printout& printout, const QString& sourcePath);
+
+} // namespace orvela
