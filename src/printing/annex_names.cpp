@@ -32,7 +32,8 @@ Expression::Name landKindName(const Workspace& workspace, const Table& records)
         for (const int row : orderedRows(*list))
             names.insert((*list)[row].number("dr_p"), (*list)[row].text("dr_poz"));
     }
-    return computedText([names, dr_p = records.fieldIndex("dr_p")](Row row) { return names.value(row.number(dr_p)); });
+    return computedText(
+        [names, dr_p = records.fieldIndex("dr_p")](Row row) { return names.value(row.number(dr_p)); });
 }
 
 /// The abbreviation, or the code of a species that is not in the list.
@@ -77,7 +78,9 @@ NameList annexNames(Workspace& workspace, const DataSet& set, PrintKind kind)
 {
     const Regulation& regulation = workspace.regulation();
     const Table& records = set.table;
-    const Filter isForest = [dr_p = records.fieldIndex("dr_p")](Row row) { return row.number(dr_p) == forestLand; };
+    const Filter isForest = [dr_p = records.fieldIndex("dr_p")](Row row) {
+        return row.number(dr_p) == forestLand;
+    };
     const auto workings = std::make_shared<PriceWorkings>(regulation, records);
 
     return {
@@ -99,7 +102,8 @@ NameList annexNames(Workspace& workspace, const DataSet& set, PrintKind kind)
         {"stand_adjustments", adjustments(records, "kp", "psp")},
 
         {"site_price", computedNumber([workings](Row row) { return workings->sitePrice(row); })},
-        {"adjusted_site_price", computedNumber([workings](Row row) { return workings->adjustedSitePrice(row); })},
+        {"adjusted_site_price",
+         computedNumber([workings](Row row) { return workings->adjustedSitePrice(row); })},
         {"felling_yield", computedNumber([workings](Row row) { return workings->stand(row).fellingYield; })},
         {"cost", computedNumber([workings](Row row) { return workings->stand(row).cost; })},
         {"age_factor", computedNumber([workings](Row row) { return workings->stand(row).ageFactor; })},

@@ -9,6 +9,7 @@
 namespace orvela {
 namespace {
 
+/// A longer proposal stays whole: cut, it would name another file.
 constexpr int typedPathLength = 40;
 
 } // namespace
@@ -20,14 +21,12 @@ std::optional<Destination> prt(const QString& fileName, const QString& proposedP
     QString path = proposed;
 
     Form form("Směrování tisku (do souboru / na tiskárnu)");
-    auto& options = form.make<Options>(QStringList{"Výstup do textového souboru &ASCII (*.PRN)",
-                                                   "Výstup na &tiskárnu (přímý tisk)",
-                                                   "Výstup na o&brazovku (náhled přílohy)",
-                                                   "Výstup do souboru MS &Word (*.DOC)"},
-                                       chosen);
+    auto& options = form.make<Options>(
+        QStringList{"Výstup do textového souboru &ASCII (*.PRN)", "Výstup na &tiskárnu (přímý tisk)",
+                    "Výstup na o&brazovku (náhled přílohy)", "Výstup do souboru MS &Word (*.DOC)"},
+        chosen);
     options.onChosen([&] { path = proposed; });
-    // A long proposal is kept whole and can be edited: cut, it would name another file.
-    Box& name = form.box(bound(path, std::max<int>(typedPathLength, proposed.size()))).named("outfil").wide(56);
+    Box& name = form.box(bound(path, typedPathLength)).named("outfil").wide(56);
     QSizePolicy keepsItsRoom = name.sizePolicy();
     keepsItsRoom.setRetainSizeWhenHidden(true);
     name.setSizePolicy(keepsItsRoom);

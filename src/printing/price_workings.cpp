@@ -61,7 +61,8 @@ PriceWorkings::StandFigures PriceWorkings::workOutStand(Row row) const
         const auto exact = standValue(stand, regulation_, variant);
         if (exact && stand.age <= securedAge)
             return perSquareMetre(exact->atRotation, exact->value, 0);
-        if (exact && roundsTo(exact->atRotation, storedYield, 100) && roundsTo(exact->fa, storedFactor, 0.001))
+        if (exact && roundsTo(exact->atRotation, storedYield, 100) &&
+            roundsTo(exact->fa, storedFactor, 0.001))
             return perSquareMetre(exact->atRotation, cost, exact->fa);
     }
     return perSquareMetre(storedYield, cost, storedFactor);

@@ -1,21 +1,14 @@
 #include "printing/print_file_viewer.h"
 
-#include "platform/forms/file_list.h"
-#include "platform/forms/form.h"
+#include "platform/forms/file_picker.h"
+#include "platform/forms/messages.h"
 #include "platform/forms/text_window.h"
 #include "workspace/workspace.h"
 
 #include <QDir>
-#include <QLabel>
 
 namespace orvela {
 namespace {
-
-QString widened(const QString& typed)
-{
-    const QString mask = typed.trimmed();
-    return mask.endsWith(".prn", Qt::CaseInsensitive) ? mask + '*' : mask;
-}
 
 void openInTextWindow(const QString& path)
 {
@@ -36,31 +29,9 @@ void openInTextWindow(const QString& path)
 
 void multfile(const Workspace& workspace, const QString& mask)
 {
-    QString typed = mask;
-    Form form("Otevírání  tiskových souborů (TXT, PRN, PRS, CHR.....)");
-    auto& list = form.make<FileList>(workspace.path, widened(mask), FileList::Folders::Offered);
-    const auto open = [&] {
-        for (const QString& name : list.selectedFiles())
-            openInTextWindow(list.folder() + name);
-        form.finish();
-    };
-    list.onActivated(open);
-
-    form.add(list);
-    form.add(across({"Přípona souborů", form.box(bound(typed, 20)).named("wild").left([&] {
-                         list.setMask(widened(typed));
-                     }),
-                     stretch}));
-    form.add(down({
-        hint("Chcete-li zobrazit názvy souborů v adresáři, klepněte na  [Adresář]."),
-        hint("Chcete-li vybrat mateřský adresář, klepněte na [..]."),
-        hint("Vyberte jsoubor v adresáři. Chcete-li soubory otevřít, zvolte \"Otevřít vybraný soubor\" "),
-        hint("Chcete-li vybrat jednotku, klepněte na písmeno jednotky."),
-    }));
-    QPushButton& openButton = form.button("&Otevřít vybraný soubor", open);
-    form.setDefault(openButton);
-    form.addButtons({openButton, form.backButton()});
-    form.run();
+    const QString title = "Otevírání  tiskových souborů (TXT, PRN, PRS, CHR.....)";
+    for (const QString& path : pickFiles(title, workspace.path, mask, WithoutFile::Closes))
+        openInTextWindow(path);
 }
 
 } // namespace orvela

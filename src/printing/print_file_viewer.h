@@ -7,7 +7,7 @@ namespace orvela {
 class Workspace;
 
 /// Menu 5.7: lists the files that fit the mask, starting in the data folder, and opens the chosen ones in the
-/// text window. The mask "*.prn" also takes the print files whose extension ends with the digit of a kind.
+/// text window.
 void multfile(const Workspace& workspace, const QString& mask = "*.prn");
 
 } // namespace orvela

@@ -1,5 +1,7 @@
 #include "shell/menu.h"
 
+#include "printing/annexes.h"
+#include "printing/print_file_viewer.h"
 #include "shell/documents.h"
 #include "shell/info.h"
 #include "shell/settings.h"
@@ -32,6 +34,11 @@ Bar separator()
 Bar popup(const QString& prompt, const QString& status, Bars bars)
 {
     return {Bar::Kind::Popup, prompt, {}, status, std::move(bars)};
+}
+
+Command annex(Annex which)
+{
+    return [which](Workspace& workspace) { printAnnex(workspace, which); };
 }
 
 /// A command that is told the chosen bar's position in its popup, counted from 1, and its prompt.
@@ -198,10 +205,10 @@ std::vector<Pad> ocemen()
                     bar(" 4.1.2.3. Oceňování zjednodušeným způsobem "),
                 }),
                 popup(" 4.1.3. Tiskové výstupy", " Tiskové výstupy - základní přílohy posudku", {
-                    bar(" 4.1.3.1. Příloha \"Tisk pozemků\" "),
-                    bar(" 4.1.3.2. Příloha \"Tisk porostů\" "),
-                    bar(" 4.1.3.3. Příloha \"Tisk celkem (+ věcné břemeno)\""),
-                    bar(" 4.1.3.4. Příloha \"Tisk porostů zjednodušeným způsobem\""),
+                    bar(" 4.1.3.1. Příloha \"Tisk pozemků\" ", annex(Annex::Land)),
+                    bar(" 4.1.3.2. Příloha \"Tisk porostů\" ", annex(Annex::Stands)),
+                    bar(" 4.1.3.3. Příloha \"Tisk celkem (+ věcné břemeno)\"", annex(Annex::Total)),
+                    bar(" 4.1.3.4. Příloha \"Tisk porostů zjednodušeným způsobem\"", annex(Annex::SimplifiedStands)),
                 }),
                 bar(" 4.1.4. Odstranění oceňovacího případu"),
                 popup(" 4.1.5. Rychlá editace (\"Quick\" data)  ", " Rychlá editace taxačních údajů", {
@@ -280,7 +287,7 @@ std::vector<Pad> ocemen()
                 bar("5.6.1. Vytvoření nových kriterií"),
                 bar("5.6.2. Použití již vytvořených kriterií "),
             }),
-            bar("5.7. Zadání náhledu tisku"),
+            bar("5.7. Zadání náhledu tisku", [](Workspace& workspace) { multfile(workspace); }),
             separator(),
             popup("5.8. Charakteristiky lesního majetku  ", "Činnost s charakteristikami lesního majetku", {
                 bar("5.8.1. Výpočet charakteristiky"),

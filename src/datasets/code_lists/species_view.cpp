@@ -3,6 +3,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/look.h"
+#include "platform/reports/printouts.h"
 #include "workspace/code_lists.h"
 #include "workspace/workspace.h"
 
@@ -65,7 +66,8 @@ void naz_drv(Workspace& workspace)
                               {"Kód ÚHÚL", form.box(bound(cursor, "s55")).readOnly()}});
     QWidget& groups = framed("Skupina dřevin", groupChoice(form, cursor, chosenGroup));
     form.add(across({names, down({codes, groups, stretch})}));
-    form.addButtons({form.backButton("Konec")});
+    const auto print = [&] { previewLayout(workspace.pthc, "t_drv", *table, cursor.rows()); };
+    form.addButtons({form.button(Picture::Printer, "Tisk", print), form.backButton("Konec")});
     form.run();
 }
 

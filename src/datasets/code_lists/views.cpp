@@ -4,6 +4,8 @@
 #include "engine/storing.h"
 #include "platform/files/file_names.h"
 #include "platform/forms/table_view.h"
+#include "platform/reports/preview.h"
+#include "platform/reports/printouts.h"
 #include "platform/tables/lookup.h"
 #include "workspace/regulation_files.h"
 #include "workspace/workspace.h"
@@ -75,7 +77,11 @@ void sazby(Workspace& workspace)
     if (!table)
         return;
     Cursor cursor(*table, view.list.tag);
-    showTableView(cursor, {view.title, view.columns, workspace.brw()});
+    const auto prttt = [&] {
+        const Report report(readLayout(workspace.pthc, "jedno"), *table, cursor.rows());
+        preview(PaintedPages(report));
+    };
+    showTableView(cursor, {view.title, view.columns, workspace.brw(), {{Qt::Key_F12, prttt}}});
 }
 
 void showYieldPrices(Workspace& workspace, int group, const QString& prompt)
@@ -90,8 +96,17 @@ void showYieldPrices(Workspace& workspace, int group, const QString& prompt)
         return _vt_(static_cast<int>(std::clamp(row.number("vs"), -1.0, 99.0)));
     };
     const Columns columns{{"vs", "Věkový stupeň"}, {.heading = "interval", .value = ages, .width = 7}};
+    const auto prtv = [&] {
+        const QString groupName = prompt.trimmed().section(' ', 1); // without the number of the bar
+        previewLayout(workspace.pthc, "prtv", table, cursor.rows(),
+                      namesFrom({{"group_name", constant(groupName)},
+                                 {"model", constant(name)},
+                                 {"interval", computedText(ages)}}));
+    };
     showTableView(cursor, {prompt + " - výnosové ceny v Kč/ha   (F12 - Tisk)",
-                           withSiteClasses(columns, "BoS"), workspace.brw()});
+                           withSiteClasses(columns, "BoS"),
+                           workspace.brw(),
+                           {{Qt::Key_F12, prtv}}});
 }
 
 QString _vt_(int decade)

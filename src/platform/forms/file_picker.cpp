@@ -8,6 +8,13 @@
 namespace orvela {
 namespace {
 
+/// The extension of a print file may end with a digit, and "*.prn" is meant to list those too.
+QString widened(const QString& typed)
+{
+    const QString mask = typed.trimmed();
+    return mask.endsWith(".prn", Qt::CaseInsensitive) ? mask + '*' : mask;
+}
+
 QLayout& hints()
 {
     return down({
@@ -24,13 +31,13 @@ QStringList pickFiles(const QString& title, const QString& folder, const QString
                       WithoutFile withoutFile)
 {
     Form form(title);
-    FileList& list = form.make<FileList>(folder, mask, FileList::Folders::Offered);
+    FileList& list = form.make<FileList>(folder, widened(mask), FileList::Folders::Offered);
     list.onActivated([&] { form.finish(); });
 
     QString wild = mask;
     bool refilled = false; // so that Enter in the box shows the new list instead of closing the dialog
     Box& maskBox = form.box(bound(wild, 40)).named("wild").wide(16);
-    maskBox.left([&] { refilled = list.setMask(wild.trimmed()); });
+    maskBox.left([&] { refilled = list.setMask(widened(wild)); });
 
     const auto mayClose = [&] {
         const bool closesEmpty = withoutFile == WithoutFile::Closes && !std::exchange(refilled, false);

@@ -29,7 +29,8 @@ std::vector<int> leastWidths(const Report& report)
     for (size_t index = 0; index < report.columns().size(); ++index) {
         const auto& column = report.columns()[index];
         const int word = report.extents()[index].unbreakable;
-        widths.push_back(std::max(column.number ? word : std::min(word, longestWholeWord), headWidth(column)));
+        widths.push_back(
+            std::max(column.number ? word : std::min(word, longestWholeWord), headWidth(column)));
     }
     return widths;
 }

@@ -82,7 +82,8 @@ public:
         for (const ReportLine& line : report_.lines()) {
             const auto cells = report_.cells(line);
             if (line.kind == ReportLine::Note)
-                file_.write("\\pard" + lettering(styleOf(line)) + ' ' + escaped(cells.front().text) + "\\par\n");
+                file_.write("\\pard" + lettering(styleOf(line)) + ' ' + escaped(cells.front().text) +
+                            "\\par\n");
             else
                 writeRow(cells, line.kind == ReportLine::Detail ? detail : formatOf(styleOf(line)));
         }
@@ -130,8 +131,8 @@ private:
             for (size_t index = first; index < std::min(first + factsPerRow, facts.size()); ++index) {
                 const auto& [label, value] = facts[index];
                 edges += length("cellx", paper_.body.width() / factsPerRow * (index - first + 1));
-                cells += "\\pard\\plain\\intbl\\sa80{" + fontSize(marginFontSize) + control("cf", Quiet) + ' ' +
-                         escaped(label + '\n') + "}{\\b" + fontSize(factFontSize) + ' ' +
+                cells += "\\pard\\plain\\intbl\\sa80{" + fontSize(marginFontSize) + control("cf", Quiet) +
+                         ' ' + escaped(label + '\n') + "}{\\b" + fontSize(factFontSize) + ' ' +
                          escaped(value.isEmpty() ? "–" : value) + "}\\cell";
             }
             table += "\\trowd" + edges + cells + "\\row\n";

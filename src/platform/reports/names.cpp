@@ -13,7 +13,8 @@ Expression::Names namesFrom(NameList list)
 Expression::Name constant(const Value& value)
 {
     // In the order of the alternatives of a Value.
-    constexpr FieldType types[] = {FieldType::Character, FieldType::Numeric, FieldType::Logical, FieldType::Date};
+    constexpr FieldType types[] = {FieldType::Character, FieldType::Numeric, FieldType::Logical,
+                                   FieldType::Date};
     return {types[value.index()], [value](Row) { return value; }};
 }
 

@@ -86,7 +86,8 @@ void PageView::setScale(double scale)
 
     // Even the last page can be scrolled to the top, so that paging works at any zoom.
     const QSize view = viewport()->size();
-    verticalScrollBar()->setRange(0, (pages_.count() - 1) * pitch() + std::max(pitch() + gap - view.height(), 0));
+    verticalScrollBar()->setRange(0, (pages_.count() - 1) * pitch() +
+                                         std::max(pitch() + gap - view.height(), 0));
     verticalScrollBar()->setPageStep(view.height());
     verticalScrollBar()->setValue(qRound(position * pitch()));
     horizontalScrollBar()->setRange(0, std::max(pageSize().width() + 2 * gap - view.width(), 0));
@@ -101,7 +102,8 @@ void PageView::paintEvent(QPaintEvent*)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
     const int scrolled = verticalScrollBar()->value();
-    const int left = std::max((viewport()->width() - pageSize().width()) / 2, gap) - horizontalScrollBar()->value();
+    const int left =
+        std::max((viewport()->width() - pageSize().width()) / 2, gap) - horizontalScrollBar()->value();
     const int last = std::min((scrolled + viewport()->height()) / pitch(), pages_.count() - 1);
     for (int page = scrolled / pitch(); page <= last; ++page) {
         painter.save();

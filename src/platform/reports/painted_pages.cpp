@@ -97,7 +97,8 @@ double PaintedPages::topOfTable(int page) const
 
 double PaintedPages::roomOn(int page) const
 {
-    return paper_.body.bottom() - marginTextHeight - topOfTable(page) - heightOf(heads_.rows, columnHeadStyle);
+    return paper_.body.bottom() - marginTextHeight - topOfTable(page) -
+           heightOf(heads_.rows, columnHeadStyle);
 }
 
 void PaintedPages::paint(QPainter& painter, int page) const

@@ -51,9 +51,10 @@ private:
         const Binding page{{"Strana", FieldType::Numeric, 6},
                            [this] { return view_.page() + 1.0; },
                            [this](const Value& typed) { view_.goTo(qRound(std::get<double>(typed)) - 1); }};
-        return across({turn(Picture::First, "První strana", -count), turn(Picture::Previous, "Předchozí strana", -1),
-                       "Strana", box(page), QString("z %1").arg(count),
-                       turn(Picture::Next, "Další strana", 1), turn(Picture::Last, "Poslední strana", count)});
+        return across({turn(Picture::First, "První strana", -count),
+                       turn(Picture::Previous, "Předchozí strana", -1), "Strana", box(page),
+                       QString("z %1").arg(count), turn(Picture::Next, "Další strana", 1),
+                       turn(Picture::Last, "Poslední strana", count)});
     }
 
     QLayout& zoomTools()

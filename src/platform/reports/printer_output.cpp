@@ -27,7 +27,8 @@ std::vector<int> chosenPages(const PaintedPages& pages, const QPrinter& printer)
             chosen.push_back(page);
     }
     if (chosen.empty())
-        throw Failure(QString("Zvolené strany v sestavě nejsou; její poslední strana je %1.").arg(pages.count()));
+        throw Failure(
+            QString("Zvolené strany v sestavě nejsou; její poslední strana je %1.").arg(pages.count()));
     if (printer.pageOrder() == QPrinter::LastPageFirst)
         std::ranges::reverse(chosen);
     return chosen;
@@ -65,6 +66,7 @@ bool paintOn(QPagedPaintDevice& device, const PaintedPages& pages, const std::ve
 void savePdf(const PaintedPages& pages, const QPrinter& printer)
 {
     QBuffer bytes;
+    bytes.open(QBuffer::WriteOnly);
     QPdfWriter pdf(&bytes);
     pdf.setTitle(printer.docName());
     pdf.setCreator(QApplication::applicationName());
