@@ -83,7 +83,8 @@ void User::sees(const QString& title)
     QWidget* modal = modalWindow();
     const bool modalIsNew = modal && std::ranges::find(seen_, modal, &QPointer<QWidget>::data) == seen_.end();
     for (QWidget* window : modalIsNew ? QWidgetList{modal} : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->windowTitle().contains(title)) {
+        const bool blocked = modal && window != modal && window->parentWidget() != modal;
+        if (window->isVisible() && !blocked && window->windowTitle().contains(title)) {
             std::erase_if(seen_, [](const auto& seen) { return !seen; });
             seen_.emplace_back(window);
             return;
