@@ -62,6 +62,7 @@ void naz_drv(Workspace& workspace)
 
     Form form("Názvy, zkratky a kódy dřevin");
     Grid& names = form.make<Grid>(cursor, Columns{{"nazev", "Název dřeviny"}}).sized(16);
+    names.setObjectName("nazev");
     QLayout& codes = aligned({{"Zkratka", form.box(bound(cursor, "zkratka")).readOnly()},
                               {"Kód ÚHÚL", form.box(bound(cursor, "s55")).readOnly()}});
     QWidget& groups = framed("Skupina dřevin", groupChoice(form, cursor, chosenGroup));

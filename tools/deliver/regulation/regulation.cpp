@@ -1,7 +1,10 @@
 #include "regulation.h"
 
 #include "engine/site_class.h"
+#include "platform/files/file_names.h"
 #include "platform/files/saved_variables.h"
+#include "platform/tables/order.h"
+#include "platform/tables/worksheet.h"
 #include "site_classes.h"
 #include "value_curves.h"
 
@@ -87,6 +90,17 @@ void writeNonForestRates(const PrintedTables& tables)
     arrays.save(tables.path(nonForestRatesFile), {});
 }
 
+void writeModelWorkbooks(const QString& folder)
+{
+    for (const QString& name : filesMatching(folder, "*.dbf")) {
+        const Table model = Table::read(folder + name);
+        QStringList fields;
+        for (const Field& field : model.fields())
+            fields += field.name;
+        saveWorksheet(model, orderedRows(model), fields, stemOf(folder + name) + ".XLS");
+    }
+}
+
 } // namespace
 
 void deliverRegulation(const QString& installation)
@@ -96,6 +110,7 @@ void deliverRegulation(const QString& installation)
     writeValueCurves(tables);
     writeSiteClasses(tables);
     writeNonForestRates(tables);
+    writeModelWorkbooks(installation + "VYNOS/MODELY/");
 }
 
 } // namespace orvela
