@@ -2,6 +2,9 @@
 
 #include "printing/annexes.h"
 #include "printing/print_file_viewer.h"
+#include "datasets/code_lists/constants.h"
+#include "datasets/code_lists/species_view.h"
+#include "datasets/code_lists/views.h"
 #include "shell/documents.h"
 #include "shell/info.h"
 #include "shell/settings.h"
@@ -39,6 +42,11 @@ Bar popup(const QString& prompt, const QString& status, Bars bars)
 Command annex(Annex which)
 {
     return [which](Workspace& workspace) { printAnnex(workspace, which); };
+}
+
+Command showing(const CodeListView& view)
+{
+    return [view](Workspace& workspace) { showCodeList(workspace, view); };
 }
 
 /// A command that is told the chosen bar's position in its popup, counted from 1, and its prompt.
@@ -91,7 +99,7 @@ std::vector<Pad> ocemen()
             bar("1.5. Počet tiskových řádků na stránku ", pocr),
             greyed("1.6. Nastavení barvy řádků v číselnících"),
             greyed("1.7. Volba identifikace \"zdroje\" v tisku příloh "),
-            bar("1.8. Konstanty/koeficienty "),
+            bar("1.8. Konstanty/koeficienty ", kofkonst),
             separator(),
             popup("1.9. Volba modelu výnosového oceňování ", "Typ modelu ČSH", {
                 bar("1.9.1. Modely ČSH (obmýtí) ", chooseYieldModel),
@@ -111,46 +119,46 @@ std::vector<Pad> ocemen()
             bar("  2.3. Katastrální území"),
             separator(),
             popup("  2.4. Pozemky ", "Vyhláškové tabulky a údaje týkající se pozemků", {
-                bar(" 2.4.1. Druhy pozemků "),
-                bar(" 2.4.2. Ceny lesních pozemků"),
-                bar(" 2.4.3. Ceny zemědělských pozemků "),
-                bar(" 2.4.4. Ceny stavebních pozemků "),
-                bar(" 2.4.5. Ceny jiných pozemků "),
+                bar(" 2.4.1. Druhy pozemků ", showing(views::dr_poz())),
+                bar(" 2.4.2. Ceny lesních pozemků", v178_18),
+                bar(" 2.4.3. Ceny zemědělských pozemků ", showing(views::bpej540())),
+                bar(" 2.4.4. Ceny stavebních pozemků ", showing(views::st_poz())),
+                bar(" 2.4.5. Ceny jiných pozemků ", showing(views::ost_poz())),
                 popup(" 2.4.6. Úpravy základních cen pozemků ",
                       "Vyhláškové tabulky a údaje týkající se úprav cen pozemků", {
-                    bar(" 2.4.6.1. Stavební pozemky "),
-                    bar(" 2.4.6.2. Zemědělské pozemky "),
-                    bar(" 2.4.6.3. Lesní pozemky      "),
+                    bar(" 2.4.6.1. Stavební pozemky ", showing(views::ps_15())),
+                    bar(" 2.4.6.2. Zemědělské pozemky ", showing(views::ps_17())),
+                    bar(" 2.4.6.3. Lesní pozemky      ", showing(views::ps_19())),
                 }),
             }),
             popup("  2.5. Lesní porosty  ", "Vyhláškové tabulky a údaje týkající se porostů", {
-                bar(" 2.5.1. Názvy a skupiny dřevin "),
-                bar(" 2.5.2. Bonitní stupně ve vztahu AVB a RB "),
-                bar(" 2.5.3. Náklady na zajištěnou kulturu "),
+                bar(" 2.5.1. Názvy a skupiny dřevin ", naz_drv),
+                bar(" 2.5.2. Bonitní stupně ve vztahu AVB a RB ", showing(views::avb_rv())),
+                bar(" 2.5.3. Náklady na zajištěnou kulturu ", obm_drv),
                 greyed(" 2.5.4. Ceny lesních porostů do 1 ha  "),
                 popup(" 2.5.5. Úpravy základních cen porostů  ", " Volba typu srážek/přirážek pro porosty", {
-                    bar("2.5.5.1. Porost dle kategorizace lesů "),
-                    bar("2.5.5.2. Porost dle kvalitativních znaků porostu"),
-                    bar("2.5.5.3. Porost dle vlivu polohy (podmínky přibližování)"),
+                    bar("2.5.5.1. Porost dle kategorizace lesů ", showing(views::ps1_25())),
+                    bar("2.5.5.2. Porost dle kvalitativních znaků porostu", showing(views::ps2_25())),
+                    bar("2.5.5.3. Porost dle vlivu polohy (podmínky přibližování)", showing(views::ps3_25())),
                 }),
-                bar(" 2.5.6. Hodnoty mýtní výtěže Au "),
-                bar(" 2.5.7. Hodnoty sazeb zjednodušeného oceňování "),
+                bar(" 2.5.6. Hodnoty mýtní výtěže Au ", showing(views::au())),
+                bar(" 2.5.7. Hodnoty sazeb zjednodušeného oceňování ", sazby),
             }),
             popup("  2.6. Nelesní porosty  ", "Vyhláškové tabulky a údaje týkající se nelesních porostů", {
-                bar(" 2.6.1. Srovnávací bonity a součinitel"),
-                bar(" 2.6.2. Koeficienty vegetační pokryvnosti"),
-                bar(" 2.6.3. Koeficienty sadovnického významu  "),
-                bar(" 2.6.4. Koeficienty typu zeleně  "),
-                bar(" 2.6.5. Polohové koeficienty "),
-                bar(" 2.6.6. Typy lázeňských míst "),
+                bar(" 2.6.1. Srovnávací bonity a součinitel", showing(views::ssb())),
+                bar(" 2.6.2. Koeficienty vegetační pokryvnosti", showing(views::kpz())),
+                bar(" 2.6.3. Koeficienty sadovnického významu  ", showing(views::ksv())),
+                bar(" 2.6.4. Koeficienty typu zeleně  ", showing(views::kz())),
+                bar(" 2.6.5. Polohové koeficienty ", showing(views::k5())),
+                bar(" 2.6.6. Typy lázeňských míst ", showing(views::lazenska_mista())),
                 popup(" 2.6.7. Ceny nelesních porostů  ", "Vyhláškové tabulky ", {
-                    bar("2.5.4.1. Jehličnaté porosty "),
-                    bar("2.5.4.2. Listnaté porosty"),
+                    bar("2.5.4.1. Jehličnaté porosty ", showing(views::v178_26(views::Stands::Coniferous))),
+                    bar("2.5.4.2. Listnaté porosty", showing(views::v178_26(views::Stands::Broadleaved))),
                 }),
             }),
             separator(),
             popup("  2.7. Výnosové hodnoty skupin dřevin  ", "Základní výnosové ceny v Kč na 1ha",
-                  groupBars("2.7", " 2.7.E.  Průměrná HOL, BZL")),
+                  groupBars("2.7", " 2.7.E.  Průměrná HOL, BZL", showYieldPrices)),
             separator(),
             popup("  2.C. Ceníky surového dříví  ", "Ceny sortimentů Kč/m3 b.k.",
                   groupBars("2.C", " 2.C.E.  Všechny skupiny dřevin ")),
@@ -161,7 +169,7 @@ std::vector<Pad> ocemen()
                 bar(" 2.S.4.  Sortimentační skupina dřevin BK "),
             }),
             bar("  2.U. Uživatelské názvy sortimentů "),
-            bar("  2.P. Polynomy růstových tabulek "),
+            bar("  2.P. Polynomy růstových tabulek ", showGrowthTables),
             separator(),
             bar("  2.Z. Sazby zjednodušené sortimentace "),
         }},

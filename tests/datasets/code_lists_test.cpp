@@ -29,7 +29,8 @@ TEST_F(CodeLists, EveryBarShowsItsTable)
         {"2.5.2", "AVB", 25, "DG|1|999|5|5|5|5|5|5|5|5|5|5|5|5|5|5|4|3"},
         {"2.5.3", "zajištěnou kulturu", 13, "Douglaska|24,01|25,57|27,02|27,90|28,65|28,65"},
         {"2.5.5.1", "porostů podle kategorie", 18, "1.5|Stupeň poškození IVa|-75|"},
-        {"2.5.5.2", "kvalitativních znaků", 20, "5.1|Hniloba do výše 2 m|-11|-12|-13|-14|-15|-17|-19|-22|-26"},
+        {"2.5.5.2", "kvalitativních znaků", 20,
+         "5.1|Hniloba do výše 2 m|-11|-12|-13|-14|-15|-17|-19|-22|-26"},
         {"2.5.5.3", "vlivu polohy", 10, "13.4|Sklon přes 70 %|-26|-49|-57"},
         {"2.5.6", "mýtní výtěže", 34, "BR|80|9,77|7,49|4,98||||||"},
         {"2.5.7", "zjednodušeného", 54, "6|9|OLŠE, OSIKA, BŘÍZA|nad 160|10,50|8,70|6,70|5,00|3,20||||"},
@@ -94,7 +95,8 @@ TEST_F(CodeLists, SpeciesAreShownByGroup)
     menu("2.5.1", [](User& user) {
         user.sees("Názvy, zkratky a kódy dřevin");
         user.click("Modřín");
-        EXPECT_THAT(user.listed("nazev"), testing::ElementsAre("modřín opadavý (m. evropský)", "modříny ostatní"));
+        EXPECT_THAT(user.listed("nazev"),
+                    testing::ElementsAre("modřín opadavý (m. evropský)", "modříny ostatní"));
         user.clickRow(1, "nazev");
         EXPECT_EQ(user.shown("zkratka") + user.shown("s55"), "MDX31");
         user.click("Vše");
@@ -110,7 +112,8 @@ TEST_F(CodeLists, GrowthTablesExplainThemselves)
         user.sees("Polynomy růstových tabulek");
         user.press("F3");
         user.sees("Užití polynomů");
-        user.click("Způsob výpočtu:");
+        EXPECT_TRUE(user.reads("iv = (věk dřeviny / 5) - 3"));
+        user.press("Esc");
         EXPECT_TRUE(user.listed().first().startsWith("1|1|"));
         user.press("Esc");
     });
