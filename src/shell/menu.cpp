@@ -1,10 +1,10 @@
 #include "shell/menu.h"
 
-#include "printing/annexes.h"
-#include "printing/print_file_viewer.h"
 #include "datasets/code_lists/constants.h"
 #include "datasets/code_lists/species_view.h"
 #include "datasets/code_lists/views.h"
+#include "printing/annexes.h"
+#include "printing/print_file_viewer.h"
 #include "shell/documents.h"
 #include "shell/info.h"
 #include "shell/settings.h"

@@ -29,7 +29,7 @@ TEST_F(CodeLists, EveryBarShowsItsTable)
         {"2.5.2", "AVB", 25, "DG|1|999|5|5|5|5|5|5|5|5|5|5|5|5|5|5|4|3"},
         {"2.5.3", "zajištěnou kulturu", 13, "Douglaska|24,01|25,57|27,02|27,90|28,65|28,65"},
         {"2.5.5.1", "porostů podle kategorie", 18, "1.5|Stupeň poškození IVa|-75|"},
-        {"2.5.5.2", "kvalitativních znaků", 20,
+        {"2.5.5.2", "kvalitativních znaků", 21,
          "5.1|Hniloba do výše 2 m|-11|-12|-13|-14|-15|-17|-19|-22|-26"},
         {"2.5.5.3", "vlivu polohy", 10, "13.4|Sklon přes 70 %|-26|-49|-57"},
         {"2.5.6", "mýtní výtěže", 34, "BR|80|9,77|7,49|4,98||||||"},

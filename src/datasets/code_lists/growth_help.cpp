@@ -14,10 +14,20 @@ public:
     using Form::Form;
 
 protected:
+    void hideEvent(QHideEvent* event) override
+    {
+        releaseMouse();
+        Form::hideEvent(event);
+    }
+
     void changeEvent(QEvent* event) override
     {
         Form::changeEvent(event);
-        if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
+        if (event->type() != QEvent::ActivationChange || !isVisible())
+            return;
+        if (isActiveWindow())
+            grabMouse(); // or a click on the window below, which this one blocks, would be lost
+        else
             finish();
     }
 };
@@ -34,12 +44,14 @@ QFrame& rule()
 void polhelp()
 {
     Note note("Užití polynomů pro HP, PP v m3 s k. a d1,3 cm");
-    note.add(
+    QWidget& text = panel(
         down({"Skupina dřevin = N1", "Bonitní stupeň  = N2", "Koeficienty polynomu d1,3 = N3 až N7",
               "Koeficienty polynomu HP (m3 s k.) = N8 až N12",
               "Koeficienty polynomu PP (m3 s k.) = N13 až N17", rule(), heading("Způsob výpočtu:"),
               "Hodnota = N8+N9*(iv)+N10*(iv**2)+N11*(iv**3)+N12*(iv**4)", "- kde iv = (věk dřeviny / 5) - 3",
               hint("( RT tabelizovány  20, 25, 30, 35, ... - pro 5, 10 a 15 nikoliv)")}));
+    text.setAttribute(Qt::WA_TransparentForMouseEvents); // a click on it is one on the background
+    note.add(text);
     const auto close = [&] { note.finish(); };
     note.onBackgroundClick(close);
     note.onEscape(close);

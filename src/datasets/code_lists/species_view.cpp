@@ -61,7 +61,7 @@ void naz_drv(Workspace& workspace)
     QString chosenGroup;
 
     Form form("Názvy, zkratky a kódy dřevin");
-    Grid& names = form.make<Grid>(cursor, Columns{{"nazev", "Název dřeviny"}}).sized(16);
+    Grid& names = form.make<Grid>(cursor, Columns{{"nazev", "Název dřeviny"}}).sized(16, 36);
     names.setObjectName("nazev");
     QLayout& codes = aligned({{"Zkratka", form.box(bound(cursor, "zkratka")).readOnly()},
                               {"Kód ÚHÚL", form.box(bound(cursor, "s55")).readOnly()}});
