@@ -5,6 +5,13 @@
 #include "datasets/code_lists/views.h"
 #include "printing/annexes.h"
 #include "printing/print_file_viewer.h"
+#include "datasets/creation.h"
+#include "datasets/maintenance.h"
+#include "datasets/recomputation.h"
+#include "datasets/registers/cadastral_areas.h"
+#include "datasets/registers/management_sets.h"
+#include "datasets/registers/owner_register.h"
+#include "datasets/registers/restore.h"
 #include "shell/documents.h"
 #include "shell/info.h"
 #include "shell/settings.h"
@@ -114,9 +121,9 @@ std::vector<Pad> ocemen()
             bar("1.W. Webové stránky - nastavení adresy URL", url_inp),
         }},
         {" Číselníky ", 'l', "Zadávání a identifikace zdrojových údajů a zobrazení číselníkových dat", {
-            bar("  2.1. Vlastníci / Nájemci"),
-            bar("  2.2. Hospodářské soubory"),
-            bar("  2.3. Katastrální území"),
+            bar("  2.1. Vlastníci / Nájemci", majitele),
+            bar("  2.2. Hospodářské soubory", hs),
+            bar("  2.3. Katastrální území", katastr),
             separator(),
             popup("  2.4. Pozemky ", "Vyhláškové tabulky a údaje týkající se pozemků", {
                 bar(" 2.4.1. Druhy pozemků ", showing(views::dr_poz())),
@@ -195,11 +202,11 @@ std::vector<Pad> ocemen()
                 bar(" 3.2.2. Definování vlastního přenosu do \"EXCELu\" "),
             }),
             separator(),
-            bar("3.3. Slučování souborů dat  "),
-            bar("3.4. Import vlastníků, katastrů, HS a Quick "),
+            bar("3.3. Slučování souborů dat  ", mergeDataSets),
+            bar("3.4. Import vlastníků, katastrů, HS a Quick ", restoreRegisters),
             separator(),
             bar("3.5. Export dat pro MS-DOS"),
-            bar("3.6. Export neles. pozemků pro neles. porosty"),
+            bar("3.6. Export neles. pozemků pro neles. porosty", copy_nlp),
             separator(),
             bar("3.7. Import dat LHP ze souborů *.XLS od LČR "),
         }},
@@ -208,9 +215,11 @@ std::vector<Pad> ocemen()
                   " Datová oblast pro oceňování dle věkových hodnotových faktorů (VHF)", {
                 bar(" 4.1.1. Cena zjištěná dle cenového předpisu "),
                 popup(" 4.1.2. Založení oceňovacího případu ", " Standardní / do jednoho hektaru", {
-                    bar(" 4.1.2.1. Standardní oceňování"),
-                    bar(" 4.1.2.2. Oceňování nelesního porostu "),
-                    bar(" 4.1.2.3. Oceňování zjednodušeným způsobem "),
+                    bar(" 4.1.2.1. Standardní oceňování", [](Workspace& w) { new_fil(w, ownData); }),
+                    bar(" 4.1.2.2. Oceňování nelesního porostu ",
+                        [](Workspace& w) { new_fil(w, nonForestStands); }),
+                    bar(" 4.1.2.3. Oceňování zjednodušeným způsobem ",
+                        [](Workspace& w) { new_fil(w, simplifiedData); }),
                 }),
                 popup(" 4.1.3. Tiskové výstupy", " Tiskové výstupy - základní přílohy posudku", {
                     bar(" 4.1.3.1. Příloha \"Tisk pozemků\" ", annex(Annex::Land)),
@@ -218,7 +227,7 @@ std::vector<Pad> ocemen()
                     bar(" 4.1.3.3. Příloha \"Tisk celkem (+ věcné břemeno)\"", annex(Annex::Total)),
                     bar(" 4.1.3.4. Příloha \"Tisk porostů zjednodušeným způsobem\"", annex(Annex::SimplifiedStands)),
                 }),
-                bar(" 4.1.4. Odstranění oceňovacího případu"),
+                bar(" 4.1.4. Odstranění oceňovacího případu", deleteDataSets),
                 popup(" 4.1.5. Rychlá editace (\"Quick\" data)  ", " Rychlá editace taxačních údajů", {
                     bar(" 4.1.5.1. Použití definovaného formuláře \"QUICK\" "),
                     separator(),
@@ -229,8 +238,10 @@ std::vector<Pad> ocemen()
                 bar(" 4.1.7. Konverze souborů oceněných ČSH do VHF"),
                 popup(" 4.1.8. Přepočet pro zjednodušený způsob ocenění",
                       "Nastavení typu přepočtu oceňovacího případu", {
-                    bar("4.1.8.1. Přepočet věku k počátku LHP a výpočet"),
-                    bar("4.1.8.2. Výpočet se zadaným věkem (z oprav a změn)"),
+                    bar("4.1.8.1. Přepočet věku k počátku LHP a výpočet",
+                        [](Workspace& w) { recomputeSimplified(w, AgeMode::FromPlan); }),
+                    bar("4.1.8.2. Výpočet se zadaným věkem (z oprav a změn)",
+                        [](Workspace& w) { recomputeSimplified(w, AgeMode::Entered); }),
                 }),
             }),
             popup("4.2. Výnosové oceňování ", " Datová oblast pro oceňování lesa výnosovou metodou", {
@@ -279,15 +290,17 @@ std::vector<Pad> ocemen()
         }},
         {" Servis", 'S', "Pomocné výpočty, přepočty a servisní funkce", {
             popup("5.1. Změna počátku LHP a přepočet ", "Nastavení typu přepočtu oceňovacího případu", {
-                bar("5.1.1. Přepočet věku k počátku LHP a výpočet"),
-                bar("5.1.2. Výpočet se zadaným věkem (z oprav a změn)"),
+                bar("5.1.1. Přepočet věku k počátku LHP a výpočet",
+                    [](Workspace& w) { recomputeDataSet(w, AgeMode::FromPlan); }),
+                bar("5.1.2. Výpočet se zadaným věkem (z oprav a změn)",
+                    [](Workspace& w) { recomputeDataSet(w, AgeMode::Entered); }),
             }),
             popup("5.2. Změna vlastníka - IČ a LHP/LHC ", "Změna identifikace (vlastník/uživatel) ", {
-                bar("5.2.1. Změna u souboru VHF "),
+                bar("5.2.1. Změna u souboru VHF ", changeOwnerAndPlanName),
                 bar("5.2.2. Změna u souboru ČSH "),
                 bar("5.2.3. Změna u souboru SORTIMENTACE "),
             }),
-            bar("5.3. Konverze indexů z nižších verzí "),
+            bar("5.3. Konverze indexů z nižších verzí ", rebuildIndex),
             bar("5.4. Konverze formátu XML na TXT mod (CR+LF) "),
             greyed("5.5. Konverze výpočtu ČSH dle modelu "),
             separator(),

@@ -1,9 +1,8 @@
 #include "support/data_sets.h"
 
+#include "platform/files/safe_save.h"
 #include "platform/tables/records.h"
 #include "workspace/workspace.h"
-
-#include <QDir>
 
 namespace orvela {
 namespace {
@@ -56,7 +55,7 @@ DataSetFile writeDataSet(const Workspace& workspace, const QString& name, const 
     const Records<Record> access(table);
     for (const Record& record : records)
         access.append(table, record);
-    QDir().mkpath(file.folder());
+    makeFolder(file.folder());
     table.saveAs(file.path());
     saveHeader(file.headerPath(), header);
     return file;

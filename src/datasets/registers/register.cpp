@@ -1,10 +1,7 @@
 #include "datasets/registers/register.h"
 
-#include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
 #include "workspace/workspace.h"
-
-#include <QDir>
 
 namespace orvela {
 
@@ -21,7 +18,7 @@ void Register::closeAndBackUp(const Workspace& workspace, Table& table) const
 {
     table.pack();
     table.close();
-    QDir().mkpath(resolvedPath(workspace.ptheusr));
+    makeFolder(workspace.ptheusr);
     copyFile(table.path(), workspace.ptheusr + file);
 }
 

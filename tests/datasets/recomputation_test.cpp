@@ -1,0 +1,110 @@
+#include "cases.h"
+#include "datasets/data_set.h"
+#include "datasets/recomputation.h"
+
+namespace orvela {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+using Recomputing = Cases;
+
+/// A hectare of the site type 3K, at 2.32 Kč/m2 by the decree.
+constexpr double landPrice = 23200;
+
+void confirm(User& user, const QString& question)
+{
+    user.answers(question, "Ano");
+    user.sees("Změna údajů LHP");
+}
+
+TEST_F(Recomputing, AgesMoveByThePlanStartJustTyped)
+{
+    const DataSetFile file = write("#Les.dbf", {forestRecord(), meadow()}, {.rokp = year});
+    menu("5.1.1", [&](User& user) {
+        pick(user);
+        confirm(user, "Budete opravdu provádět přepočet ocenění v souboru: #Les.dbf ?");
+        user.fill({"", "", QString::number(year - 15)});
+        user.press("Alt+O");
+    });
+
+    EXPECT_EQ(readHeader(file.headerPath()).rokp, year - 15);
+    const auto records = readRecords(file);
+    EXPECT_EQ(records[0].veku, 95);
+    EXPECT_EQ(records[0].cena_p, landPrice);
+    EXPECT_GT(records[0].kcs_ha, 0);
+    EXPECT_EQ(records[1].cena_p, meadow().cena_p);
+}
+
+TEST_F(Recomputing, WithTheEnteredAgesTheYearsAreLocked)
+{
+    Record stand = forestRecord();
+    stand.veku = 90;
+    const DataSetFile file = write("&Les.dbf", {stand}, {.rokp = year - 3});
+    menu("5.1.2", [&](User& user) {
+        pick(user, "Alt+I Down Enter");
+        confirm(user, "&Les.dbf ?");
+        user.fill({"Křtiny", ""});
+        EXPECT_EQ(user.focused(), "OK");
+        user.press("Enter");
+    });
+    EXPECT_EQ(readRecords(file)[0].veku, 80);
+    EXPECT_EQ(readHeader(file.headerPath()), (PlanHeader{.lhc = "Křtiny", .rokp = year - 3}));
+}
+
+TEST_F(Recomputing, TheSimplifiedMethodWorksOnACopy)
+{
+    const DataSetFile source = write("#Les.dbf", {forestRecord()}, {.rokp = year - 2});
+    const auto recompute = [&](const QString& pickerKeys) {
+        menu("4.1.8.1", [&](User& user) {
+            pick(user, pickerKeys);
+            confirm(user, "přepočet ocenění zjednodušeným způsobem v souboru: ");
+            user.click("OK");
+        });
+    };
+    recompute("Down Enter");
+    recompute("Down Enter");
+    recompute("Alt+Z Down Enter");
+
+    EXPECT_EQ(dataFiles().size(), 6);
+    EXPECT_THAT(dataFiles(), IsSupersetOf({"§_#Les.dbf", "§_#Les.CDX", "4_#Les.dbf"}));
+    EXPECT_THAT(readRecords(source), ElementsAre(forestRecord()));
+    const Record valued = readRecords({*workspace, simplifiedData, "§_#Les.dbf"}).at(0);
+    EXPECT_EQ(valued.veku, 82);
+    EXPECT_GT(valued.z_au, 0) << "only the simplified method gives a forest record a rate";
+}
+
+TEST_F(Recomputing, AStoppedPassKeepsWhatItDidAndAFailedOneNothing)
+{
+    Record ancient = forestRecord();
+    ancient.p18 = 999;
+    const DataSetFile file = write("#Les.dbf", {forestRecord(), ancient}, {.rokp = year - 1});
+    DataSet set = open(*workspace, file);
+
+    EXPECT_THROW(prep(set, workspace->regulation(), AgeMode::FromPlan), Failure);
+    EXPECT_THAT(readRecords(file), ElementsAre(forestRecord(), ancient));
+
+    prep(set, workspace->regulation(), AgeMode::FromPlan, [](int done) { return done < 1; });
+    EXPECT_EQ(readRecords(file)[0].cena_p, landPrice);
+    EXPECT_EQ(readRecords(file)[1], ancient);
+}
+
+TEST_F(Recomputing, WithoutTheSiteTypesNothingIsStored)
+{
+    const DataSetFile file = write("#Les.dbf", {forestRecord()});
+    removeFile(workspace->pthc + "SLT_540.dbf");
+    restart();
+    for (const char* bar : {"5.1.1", "4.1.8.1"}) {
+        menu(bar, [&](User& user) {
+            pick(user);
+            user.answers("přepočet ocenění", "Ano");
+            user.answers("SLT_540");
+        });
+    }
+    EXPECT_EQ(dataFiles().size(), 3);
+    EXPECT_THAT(readRecords(file), ElementsAre(forestRecord()));
+}
+
+} // namespace
+} // namespace orvela
