@@ -4,6 +4,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/look.h"
+#include "platform/reports/printouts.h"
 #include "workspace/workspace.h"
 
 namespace orvela {
@@ -28,7 +29,7 @@ struct Outcome {
 
 class OwnerForm : public Form {
 public:
-    explicit OwnerForm(Table& table)
+    OwnerForm(const Workspace& workspace, Table& table)
         : Form("Registr majitelů v aplikaci ORVELA    (editace, založení, rušení, výběr)"), owners_(table),
           list_(make<Grid>(owners_, Columns{{byName.field}}))
     {
@@ -45,6 +46,8 @@ public:
             button("&Přidat", [this] { addOwner(); }),
             button("&Zrušit", [this] { removeOwner(); }),
             button("Př&epni", [this] { showList(mode_ == &byName ? byKey : byName); }),
+            button(Picture::Printer, "Tisk",
+                   [&] { previewLayoutBeside(*this, workspace.pthc, "majitel", table, owners_.rows()); }),
             button("&OK / Vyber", [this] { finish(); }),
         });
         onEscape([this] { finish(false); });
@@ -123,7 +126,7 @@ private:
 Outcome editOwners(const Workspace& workspace)
 {
     Table table = ownerRegister.open(workspace);
-    const Outcome outcome = OwnerForm(table).choose();
+    const Outcome outcome = OwnerForm(workspace, table).choose();
     ownerRegister.closeAndBackUp(workspace, table);
     return outcome;
 }
