@@ -26,6 +26,12 @@ QLayout& inLine(QBoxLayout::Direction direction, const Items& items)
     return *layout;
 }
 
+/// A grid makes a column no wider than its narrowest box may grow, unless the boxes are aligned in it.
+Qt::Alignment alignmentInCell(const QWidget& widget)
+{
+    return widget.sizePolicy().horizontalPolicy() == QSizePolicy::Maximum ? Qt::AlignLeft : Qt::Alignment();
+}
+
 QLabel& coloured(QLabel& text, const QColor& colour)
 {
     QPalette palette = text.palette();
@@ -60,7 +66,7 @@ QLayout& aligned(const std::vector<Items>& rows)
         for (int column = 0; column < std::ssize(cells); ++column) {
             const int span = column + 1 == std::ssize(cells) ? columns - column : 1;
             if (auto* const* widget = std::get_if<QWidget*>(&cells[column].content))
-                layout->addWidget(*widget, row, column, 1, span);
+                layout->addWidget(*widget, row, column, 1, span, alignmentInCell(**widget));
             else if (auto* const* nested = std::get_if<QLayout*>(&cells[column].content))
                 layout->addLayout(*nested, row, column, 1, span);
         }
