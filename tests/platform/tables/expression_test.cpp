@@ -1,0 +1,54 @@
+#include "platform/files/failure.h"
+#include "platform/tables/expression.h"
+#include "platform/tables/sample.h"
+
+#include <gtest/gtest.h>
+
+namespace orvela {
+namespace {
+
+TEST(Expression, Values)
+{
+    const std::pair<QString, Value> cases[] = {
+        {"1 + 2 * -3 - (4 - .5) / 7", -5.5},
+        {"cena / 0", 0.0},
+        {"ROUND(2.675, 2) + Int(-1.9) * abs(-2) + round(149, -2)", 2.68 - 2 + 100},
+        {"nazev + '|'", "Žďár        |"},
+        {"UPPER(allt(' ' + NAZEV)) + STR(cena, 6) + STR(-0.25, 6, 1)", "ŽĎÁR  1235  -0.3"},
+        {"LEFT(popis, 3) + SUBSTR(nazev, 2, 2) + RIGHT(DTOS(den), 4) + PADL('7', 3)", "Příďá1231  7"},
+        {"VAL(' 12.5a') + VAL('x')", 12.5},
+        {"IIF(EMPTY(nazev), 'a', 'b')", "b"},
+        {"nazev = 'Žď' and nazev == \"Žďár\" AND .NOT. nazev == 'Žď'", true},
+        {"allt(nazev) = 'Žďárec' or nazev <> 'Ž'", false},
+        {"'10' > '1' .and. 'Z' < 'a' .and. 'a ' <= 'a'", true},
+        {".T. OR ok AND .F.", true},
+        {"cena>1.AND.cena#2.and.!ok", false},
+        {"sazba * cena", 2469.0},
+    };
+    const Expression::Names names = [](const QString& name) -> std::optional<Expression::Name> {
+        if (name == "sazba")
+            return {{FieldType::Numeric, [](Row) { return 2.0; }}};
+        return std::nullopt;
+    };
+    const Table table = sampleTable();
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(Expression(text, table, names)(table[0]), value) << text.toStdString();
+}
+
+TEST(Expression, AnythingElseIsRefusedBeforeItIsEvaluated)
+{
+    const QString faulty[] = {"cena >",     "(ok",    "ok)",      "cena = 'a'",          "nic = 1",
+                              "nazev = 'a", "ok ok",  "RUN('x')", "LEFT(nazev)",         "cena",
+                              "ok; ok",     "&nazev", "UPPER()",  QString(100'000, u'(')};
+    const Table table = sampleTable();
+    for (const QString& text : faulty)
+        EXPECT_THROW(filterOf(text, table), Failure) << text.left(20).toStdString();
+}
+
+TEST(Expression, AKeyIsSplitOnlyAtItsOwnPluses)
+{
+    EXPECT_EQ(termsOf("STR(a + 1, 2) + '+'+b"), (QStringList{"STR(a + 1, 2)", "'+'", "b"}));
+}
+
+} // namespace
+} // namespace orvela

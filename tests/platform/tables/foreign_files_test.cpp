@@ -1,0 +1,145 @@
+#include "platform/files/failure.h"
+#include "platform/files/safe_save.h"
+#include "platform/tables/csv.h"
+#include "platform/tables/order.h"
+#include "platform/tables/sample.h"
+
+#include <QFile>
+
+#include <gmock/gmock.h>
+
+namespace orvela {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr int firstRecord = 32 + 5 * 32 + 1; // of the sample
+
+QByteArray fieldEntry(const QByteArray& name, char type, char width, char decimals = 0)
+{
+    return ((name.leftJustified(11, '\0') + type).leftJustified(16, '\0') + width + decimals)
+        .leftJustified(32, '\0');
+}
+
+/// Version 0x30 without a code page: a gap after the fields, binary fields, and unusual numbers.
+QByteArray foreignTable()
+{
+    const QByteArray header = QByteArray::fromHex("30 630101 02000000 c801 1600").leftJustified(32, '\0') +
+                              fieldEntry("Nazev", 'C', 4) + fieldEntry("CENA", 'F', 8, 2) +
+                              fieldEntry("POCET", 'I', 4) + fieldEntry("POPIS", 'M', 4) +
+                              fieldEntry("_NullFlags", '0', 1) + '\r' + QByteArray(263, '\0');
+    return header + " \x8E\xEF\xE1r" + "  1.5E+2" + QByteArray::fromHex("feffffff 01000000 00") + "*ab" +
+           QByteArray(2, '\0') + "*****.**" + QByteArray::fromHex("00010000 00000000 00");
+}
+
+TEST(ForeignFiles, AnotherProgramsTableIsReadAndEditedInItsOwnForm)
+{
+    const ScratchFolder folder;
+    const QString path = folder.path("cizi.def");
+    saveFile(path, foreignTable());
+    saveFile(folder.path("CIZI.FPT"), QByteArray::fromHex("00000002 0000 0200").leftJustified(512, '\0') +
+                                          QByteArray::fromHex("00000001 00000003") + "k\xF9\xF2");
+    Table table = Table::open(path);
+    EXPECT_EQ(contentOf(table), (QStringList{"Žďár|150|-2|kůň", "*ab|0|256|"}));
+
+    table.set(1, "pocet", 70000.0);
+    table.set(table.append(), "popis", "další");
+    const QStringList edited = {"Žďár|150|-2|kůň", "*ab|0|70000|", "|0|0|další"};
+    EXPECT_EQ(contentOf(Table::read(path)), edited);
+    table.saveAs(folder.path("nase.dbf"), TableFormat::MsDos);
+    EXPECT_EQ(contentOf(Table::read(folder.path("nase.dbf"))), edited);
+}
+
+TEST(ForeignFiles, WithoutItsMemoFileATableServesAllButTheMemos)
+{
+    const SavedSample files;
+    const QByteArray memos = readFile(files.memos);
+    removeFile(files.memos);
+
+    Table table = Table::open(files.table);
+    EXPECT_EQ(contentOf(table)[0], "Žďár|1234.5|T|31.12.2013|");
+    EXPECT_THROW(table.set(1, "popis", "would be read as the first record's"), FileFailure);
+    table.set(0, "cena", 1.0);
+
+    saveFile(files.memos, memos);
+    EXPECT_EQ(contentOf(Table::read(files.table))[0], "Žďár|1|T|31.12.2013|Příliš žluťoučký kůň");
+}
+
+TEST(ForeignFiles, DamageIsNamedAndTheFileIsLeftAlone)
+{
+    const struct {
+        const char* what;
+        const char* file;
+        int position;
+        QByteArray bytes; ///< none cuts the file there
+    } cases[] = {
+        {"empty", "les.dbf", 0},
+        {"cut header", "les.dbf", 70},
+        {"cut record", "les.dbf", firstRecord + 100},
+        {"version", "les.dbf", 0, "P"},
+        {"count", "les.dbf", 4, "\xFF\xFF\xFF\xFF"},
+        {"header size", "les.dbf", 8, "\xFF\xFF"},
+        {"record size", "les.dbf", 10, "\x01"},
+        {"field type", "les.dbf", 32 + 11, "?"},
+        {"decimals", "les.dbf", 64 + 17, "\x7F"},
+        {"deletion mark", "les.dbf", firstRecord, "x"},
+        {"number", "les.dbf", firstRecord + 15, "x"},
+        {"cut memo header", "les.fpt", 10},
+        {"cut memo", "les.fpt", 700},
+        {"block size", "les.fpt", 6, QByteArray(2, '\0')},
+        {"memo length", "les.fpt", 512 + 4, "\xFF\xFF\xFF\xFF"},
+    };
+    for (const auto& [what, file, position, bytes] : cases) {
+        SCOPED_TRACE(what);
+        const SavedSample files;
+        QByteArray damaged = readFile(files.path(file));
+        damaged = bytes.isEmpty() ? damaged.left(position) : damaged.replace(position, bytes.size(), bytes);
+        saveFile(files.path(file), damaged);
+
+        EXPECT_THAT([&] { Table::open(files.table); }, ThrowsMessage<FileFailure>(HasSubstr(file)));
+        EXPECT_TRUE(readFile(files.path(file)) == damaged);
+    }
+}
+
+TEST(ForeignFiles, NoSingleDamagedByteCrashesTheReaders)
+{
+    const SavedSample files;
+    for (const QString& path : {files.table, files.memos, files.index}) {
+        const QByteArray sound = readFile(path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QFile::ReadWrite | QFile::Unbuffered));
+        for (int position = 0; position < sound.size(); ++position) {
+            if (sound.mid(position, 16).count('\0') == 16 && position % 512 > 32)
+                continue; // filling
+            for (const char byte : {'\x00', '\xFF', sound[position]}) {
+                file.seek(position);
+                file.putChar(byte);
+                try {
+                    const Table table = Table::read(files.table);
+                    contentOf(table);
+                    orderedRows(table, "drahe");
+                } catch (const FileFailure&) {
+                    EXPECT_NE(path, files.index) << "a damaged index must only be ignored";
+                }
+            }
+        }
+    }
+}
+
+TEST(ForeignFiles, CommaSeparatedText)
+{
+    using Lines = std::vector<QStringList>;
+    EXPECT_EQ(parseCsv(u"a,\"b,\"\"c\"\"\",\r\n\r\n\" 1\",\"x\ny\",5\"\n,", {}),
+              (Lines{{"a", "b,\"c\"", ""}, {" 1", "x\ny", "5\""}, {"", ""}}));
+    EXPECT_THROW(parseCsv(u"a,\"b\nc", {}), FileFailure);
+
+    const ScratchFolder folder;
+    for (const QByteArray bytes : {"v\xECk\r\n\x1A", "\xEF\xBB\xBFvěk"}) {
+        saveFile(folder.path("a.dat"), bytes);
+        EXPECT_EQ(readCsv(folder.path("a.dat")), Lines{{"věk"}});
+    }
+}
+
+} // namespace
+} // namespace orvela

@@ -1,0 +1,126 @@
+#include "platform/files/disk.h"
+#include "platform/files/safe_save.h"
+#include "platform/tables/sample.h"
+#include "support/failing_disk.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace orvela {
+namespace {
+
+using testing::AnyOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Change {
+    const char* name;
+    void (*make)(Table&);
+};
+
+void fill(Table& table, int row)
+{
+    table.set(row, "nazev", "Nový");
+    table.set(row, "popis", "nový popis");
+}
+
+const Change changes[] = {
+    {"edit", [](Table& table) { table.editRecord([&] { fill(table, 0); }); }},
+    {"append", [](Table& table) { table.editRecord([&] { fill(table, table.append()); }); }},
+    {"edit of two records", [](Table& table) { table.editRecord([&] { fill(table, 0), fill(table, 2); }); }},
+    {"merge", [](Table& table) { table.appendFrom(sampleTable()); }},
+    {"pack", [](Table& table) { table.rewrite([&] { table.setDeleted(0, true), table.pack(); }); }},
+};
+
+QStringList contentAfter(const Change& change)
+{
+    Table table = sampleTable();
+    change.make(table);
+    return contentOf(table);
+}
+
+/// Runs `work` again and again on a fresh sample, each time dying before one more step of the disk is done.
+void expectOldOrNewAfterAKill(const std::function<void(const QString& path)>& work,
+                              const QStringList& changed)
+{
+    bool isFinished = false;
+    for (int step = 0; !isFinished; ++step) {
+        const SavedSample files;
+        const auto killed = [&] {
+            watchDiskSteps([stepsLeft = step]() mutable {
+                if (stepsLeft-- == 0)
+                    std::_Exit(1);
+                return true;
+            });
+            work(files.table);
+            std::_Exit(0);
+        };
+        ASSERT_EXIT(
+            killed(),
+            [&](int status) { return (isFinished = status == 0) || testing::ExitedWithCode(1)(status); }, "");
+
+        const QStringList found = contentOf(Table::open(files.table));
+        ASSERT_THAT(found, AnyOf(changed, isFinished ? changed : sampleContent())) << "step " << step;
+    }
+}
+
+TEST(NothingLost, AWriteThatFailsLeavesMemoryAndFileAsTheyWere)
+{
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const SavedSample files;
+        Table table = Table::open(files.table);
+        failEachStep([&] { change.make(table); },
+                     [&] {
+                         EXPECT_EQ(contentOf(table), sampleContent());
+                         EXPECT_EQ(contentOf(Table::read(files.table)), sampleContent());
+                     });
+        EXPECT_EQ(contentOf(Table::read(files.table)), contentAfter(change));
+    }
+}
+
+TEST(NothingLost, AKillLeavesTheOldTableOrTheNewAndNoLock)
+{
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const auto work = [&](const QString& path) {
+            Table table = Table::open(path);
+            change.make(table);
+            table.close();
+        };
+        expectOldOrNewAfterAKill(work, contentAfter(change));
+    }
+}
+
+TEST(NothingLost, ATableSavedOverAnotherNeverGetsTheWrongMemos)
+{
+    const Table other = sampleTable().copyRows({2, 1});
+    expectOldOrNewAfterAKill([&](const QString& path) { other.saveAs(path); }, contentOf(other));
+
+    const SavedSample files;
+    failEachStep([&] { other.saveAs(files.table); },
+                 [&] { EXPECT_EQ(contentOf(Table::read(files.table)), sampleContent()); });
+}
+
+TEST(NothingLost, AnOpenTableIsRefusedToEveryOtherWriter)
+{
+    const SavedSample files;
+    const QString sameFile = files.path("LES.DBF");
+    Table table = Table::open(files.table);
+    const std::function<void()> writers[] = {
+        [&] { Table::open(sameFile); },
+        [&] { sampleTable().copyStructure().saveAs(sameFile); },
+        [&] { saveFile(sameFile, "x"); },
+        [&] { removeFile(sameFile); },
+    };
+    for (const auto& write : writers)
+        EXPECT_THAT(write, ThrowsMessage<FileFailure>(HasSubstr("les.dbf je právě otevřen")));
+    EXPECT_EQ(contentOf(Table::read(sameFile)), sampleContent());
+
+    table.close();
+    EXPECT_NO_THROW(Table::open(sameFile));
+}
+
+} // namespace
+} // namespace orvela

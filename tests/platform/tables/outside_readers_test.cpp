@@ -1,0 +1,121 @@
+#include "platform/files/code_page.h"
+#include "platform/files/failure.h"
+#include "platform/files/safe_save.h"
+#include "platform/tables/fixed_width.h"
+#include "platform/tables/sample.h"
+#include "platform/tables/worksheet.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace orvela {
+namespace {
+
+/// The lines that a script of readers/ prints. Debian's own interpreters know Debian's packages.
+QStringList readWith(const QString& script, const QStringList& arguments)
+{
+    const bool isPerl = script.endsWith(".pl");
+    QProcess reader;
+    reader.start(isPerl ? "/usr/bin/perl" : "/usr/bin/python3",
+                 QStringList{sourceFolder() + "tests/platform/tables/readers/" + script} + arguments);
+    EXPECT_TRUE(reader.waitForFinished(-1) && reader.exitCode() == 0)
+        << reader.errorString().toStdString() << '\n'
+        << reader.readAllStandardError().toStdString();
+    const QByteArray output = reader.readAllStandardOutput();
+    return (isPerl ? decoded(output) : QString::fromUtf8(output)).split(u'\n', Qt::SkipEmptyParts);
+}
+
+TEST(OutsideReaders, ReadBothFormatsOfTablesAfterEdits)
+{
+    for (const TableFormat format : {TableFormat::Windows, TableFormat::MsDos}) {
+        const ScratchFolder folder;
+        const QString path = folder.path("§Žďár.dbf");
+        sampleTable().saveAs(path, format);
+        Table table = Table::open(path);
+        table.set(table.append(), "popis", "Šťáva");
+        table.setDeleted(1, true);
+
+        EXPECT_EQ(readWith("table.py", {path}),
+                  (QStringList{"NAZEV|CENA|OK|DEN|POPIS", "Žďár|1234.5|True|2013-12-31|Příliš žluťoučký kůň",
+                               "Hůrka|11.0|True|1999-02-01|" + QString(600, u'ř'), "|0.0|False|None|Šťáva",
+                               "* Chlum|-0.25|False|None|None"}));
+        EXPECT_EQ(readFile(path).first(1), format == TableFormat::MsDos ? "\x83" : "\xF5");
+    }
+}
+
+TEST(OutsideReaders, ReadTheKeysOfEveryKindOfTag)
+{
+    const SavedSample files;
+    const Tags tags = {{"text", "nazev"},
+                       {"cislo", "cena"},
+                       {"drahe", "cena", "cena > 10"},
+                       {"obe", "STR(cena, 5)+nazev"},
+                       {"tesne", "ALLTRIM(nazev)+'!'"},
+                       {"ok", "ok"},
+                       {"nic", "nazev", ".F."}};
+    Table::open(files.table, tags).close();
+
+    const struct {
+        QString tag;
+        QString type;
+        QStringList entries;
+    } cases[] = {
+        {"TEXT", "C", {" Chlum|2", "Hůrka|3", "Žďár|1"}},
+        {"CISLO", "N", {"-0.25|2", "11|3", "1234.5|1"}},
+        {"DRAHE", "N", {"11|3", "1234.5|1"}},
+        {"OBE", "C", {"    0 Chlum|2", "   11Hůrka|3", " 1235Žďár|1"}},
+        {"TESNE", "C", {"Chlum!|2", "Hůrka!|3", "Žďár!|1"}},
+        {"OK", "C", {"F|2", "T|1", "T|3"}},
+        {"NIC", "C", {}},
+    };
+    for (const auto& [tag, type, entries] : cases)
+        EXPECT_EQ(readWith("index.pl", {files.index, tag, type}), entries);
+}
+
+TEST(OutsideReaders, WalkAndSearchADeepIndex)
+{
+    constexpr int count = 5000;
+    const ScratchFolder folder;
+    Table table({{"n", FieldType::Numeric, 5}, {"text", FieldType::Character, 100}},
+                {{"n", "n"}, {"text", "text"}});
+    QStringList byNumber(count);
+    QStringList byText(count);
+    for (int row = 0; row < count; ++row) {
+        const int place = row * 7919 % count; // visits every place once
+        const QString text = QString("k%1 les").arg(place, 4, 10, QChar(u'0'));
+        table.set(table.append(), "n", place - 100.0);
+        table.set(row, "text", text);
+        byNumber[place] = QString("%1|%2").arg(place - 100).arg(row + 1);
+        byText[place] = QString("%1|%2").arg(text).arg(row + 1);
+    }
+    table.saveAs(folder.path("a.dbf"));
+
+    const QString index = folder.path("a.CDX");
+    EXPECT_EQ(readWith("index.pl", {index, "N", "N"}), byNumber);
+    EXPECT_EQ(readWith("index.pl", {index, "N", "N", "4000"}), byNumber.mid(4100));
+    EXPECT_EQ(readWith("index.pl", {index, "TEXT", "C"}), byText);
+    EXPECT_EQ(readWith("index.pl", {index, "TEXT", "C", "k3210"}), byText.mid(3210));
+}
+
+TEST(OutsideReaders, ReadAWorksheet)
+{
+    const ScratchFolder folder;
+    const QString path = folder.path("les.XLS");
+    saveWorksheet(sampleTable(), {1, 0}, {"cena", "nazev", "den"}, path);
+    EXPECT_THROW(saveWorksheet(sampleTable(), Rows(65536, 0), {"cena"}, path), FileFailure);
+
+    EXPECT_EQ(readWith("worksheet.py", {path}),
+              (QStringList{"'cena'|'nazev'|'den'", "-0.25|' Chlum'|''", "1234.5|'Žďár'|'31.12.2013'"}));
+}
+
+TEST(FixedWidth, FieldsStandSideBySide)
+{
+    const ScratchFolder folder;
+    saveFixedWidth(sampleTable(), {1, 0}, {"cena", "nazev", "ok", "den"}, folder.path("les.txt"));
+    EXPECT_EQ(decoded(readFile(folder.path("les.txt"))), "   -0.25 Chlum      F        \r\n"
+                                                         " 1234.50Žďár        T20131231\r\n");
+}
+
+} // namespace
+} // namespace orvela

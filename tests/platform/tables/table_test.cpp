@@ -1,0 +1,204 @@
+#include "platform/files/failure.h"
+#include "platform/files/safe_save.h"
+#include "platform/tables/records.h"
+#include "platform/tables/sample.h"
+#include "support/failing_disk.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace orvela {
+namespace {
+
+TEST(Table, ANumberIsRoundedToItsFieldOrRefused)
+{
+    const struct {
+        double number;
+        int width;
+        int decimals;
+        const char* stored; ///< null when refused
+    } cases[] = {
+        {2.675, 5, 2, " 2.68"},
+        {-2.675, 5, 2, "-2.68"},
+        {1.005, 4, 2, "1.01"},
+        {-0.004, 5, 2, " 0.00"},
+        {0.05, 4, 2, "0.05"},
+        {-2.5, 2, 0, "-3"},
+        {99.994, 5, 2, "99.99"},
+        {99.995, 5, 2, nullptr},
+        {-10, 2, 0, nullptr},
+        {1e300, 20, 0, nullptr},
+        {NAN, 20, 0, nullptr},
+        {INFINITY, 20, 0, nullptr},
+        {999999999999.99, 15, 2, "999999999999.99"},
+        {1e16, 20, 2, "10000000000000000.00"},
+    };
+    for (const auto& [number, width, decimals, stored] : cases) {
+        SCOPED_TRACE(number);
+        Table table({{"n", FieldType::Numeric, width, decimals}});
+        table.set(table.append(), "n", 1.0);
+        if (stored) {
+            table.set(0, "n", number);
+            EXPECT_EQ(table[0].bytes().substr(1), stored);
+        } else {
+            EXPECT_THROW(table.set(0, "n", number), Failure);
+        }
+        EXPECT_EQ(table[0].number("n"), stored ? QByteArray(stored).toDouble() : 1);
+    }
+}
+
+TEST(Table, EachChangeOfAnOpenTableIsInTheFileAtOnce)
+{
+    const SavedSample files;
+    Table table = Table::open(files.table);
+    QStringList expected = sampleContent();
+    const auto expectStored = [&] { EXPECT_EQ(contentOf(Table::read(files.table)), expected); };
+
+    table.set(1, "nazev", "Dlouhá Lhota u Brna");
+    table.set(1, "popis", "první");
+    expected[1] = "Dlouhá Lhota|-0.25|F||první";
+    expectStored();
+
+    table.append();
+    table.setDeleted(0, true);
+    table.setDeleted(2, true);
+    table.setDeleted(2, false);
+    expected[0].prepend('*');
+    expected += "|0|F||";
+    expectStored();
+
+    table.pack();
+    table.set(2, "cena", 5.0); // the pack has replaced the file
+    expected.removeFirst();
+    expected[2] = "|5|F||";
+    expectStored();
+}
+
+TEST(Table, WhatChangesNothingWritesNothing)
+{
+    const SavedSample files;
+    Table table = Table::open(files.table);
+    const FailingDisk disk;
+
+    table.set(0, "cena", 1234.501);
+    table.set(0, "popis", "Příliš žluťoučký kůň");
+    table.editRecord([&] {
+        table.set(0, "ok", false);
+        table.set(0, "ok", true);
+    });
+    table.rewrite([&] { table.set(2, "nazev", "Hůrka  "); });
+    table.pack();
+    table.close();
+    EXPECT_FALSE(disk.hasFailed());
+}
+
+TEST(Table, AnEditOrARewriteThatThrowsIsTakenBack)
+{
+    for (const auto group : {&Table::editRecord, &Table::rewrite}) {
+        const SavedSample files;
+        Table table = Table::open(files.table);
+        const auto changes = [&] {
+            table.editRecord([&] { table.set(0, "popis", "jiný"); });
+            table.set(table.append(), "cena", 1e9);
+        };
+        EXPECT_THROW((table.*group)(changes), Failure);
+        EXPECT_EQ(contentOf(table), sampleContent());
+        EXPECT_EQ(contentOf(Table::read(files.table)), sampleContent());
+    }
+}
+
+TEST(Table, RecordsAreAppendedByFieldNameAndCopiedInAnOrder)
+{
+    Table source = sampleTable();
+    source.setDeleted(2, true);
+    Table target({{"popis", FieldType::Character, 6},
+                  {"nove", FieldType::Numeric, 3},
+                  {"CENA", FieldType::Numeric, 5},
+                  {"ok", FieldType::Logical}});
+
+    EXPECT_EQ(target.appendFrom(source, [](Row row) { return row.flag("ok"); }), 2);
+    EXPECT_EQ(contentOf(target), (QStringList{"Příliš|0|1235|T", "*řřřřřř|0|11|T"}));
+    EXPECT_EQ(target.appendFrom(target), 2);
+    EXPECT_EQ(contentOf(source.copyRows({1, 0})), (QStringList{sampleContent()[1], sampleContent()[0]}));
+}
+
+TEST(Table, TheIndexCarriesTheTagsAndIsRewrittenWhenItDoesNot)
+{
+    const SavedSample files;
+    const Tags stored = {{"NAZEV", "nazev"}, {"DRAHE", "cena", "cena > 10"}};
+    const QByteArray sound = readFile(files.index);
+    EXPECT_EQ(Table::read(files.table).tags(), stored);
+
+    for (const QByteArray& damaged : {QByteArray(), sound.chopped(1), QByteArray(sound.size(), '\xFF')}) {
+        saveFile(files.index, damaged);
+        EXPECT_EQ(Table::read(files.table).tags(), Tags());
+        Table::open(files.table, sampleTable().tags()).close();
+        EXPECT_TRUE(readFile(files.index) == sound);
+    }
+
+    Table table = Table::open(files.table);
+    table.set(0, "nazev", "Jinde");
+    table.close();
+    EXPECT_TRUE(readFile(files.index).contains("Jinde"));
+
+    // The index of a table that had other fields
+    Table({{"nazev", FieldType::Character, 5}}).saveAs(files.table);
+    EXPECT_EQ(Table::read(files.table).tags(), Tags{stored[0]});
+}
+
+TEST(Table, ADirectoryOfManyTagsKeepsTheirOrder)
+{
+    const ScratchFolder folder;
+    Tags tags;
+    for (int i = 200; i > 0; --i)
+        tags.push_back({"S" + QString::number(i), "n", "n = " + QString::number(i)});
+    Table({{"n", FieldType::Numeric, 3}}, tags).saveAs(folder.path("model.def"));
+    EXPECT_TRUE(Table::read(folder.path("MODEL.DEF")).tags() == tags);
+}
+
+struct Item {
+    std::string nazev;
+    double cena = 0;
+    bool ok = false;
+    std::string popis;
+    int pocet = 7;
+
+    bool operator==(const Item&) const = default;
+
+    static std::span<const RecordField<Item>> fields()
+    {
+        static constexpr RecordField<Item> list[] = {
+            {"pocet", &Item::pocet, 3}, {"ok", &Item::ok},           {"rezerva"},
+            {"nazev", &Item::nazev, 8}, {"cena", &Item::cena, 6, 1}, {"popis", &Item::popis, 5}};
+        return list;
+    }
+};
+
+TEST(Records, MembersGoToTheirFieldsAllOrNone)
+{
+    Table table(fieldsOf<Item>());
+    const Records<Item> items(table);
+    items.append(table, {"Žďár – x a dál", 2.25, true, " a", -12});
+    EXPECT_EQ(contentOf(table), QStringList{"-12|T||Žďár – x|2.3| a"});
+    const Item stored{"Žďár – x", 2.3, true, " a", -12};
+    EXPECT_EQ(items.read(table[0]), stored);
+
+    const Item tooWide{"jiný", 10000};
+    EXPECT_THROW(items.write(table, 0, tooWide), Failure);
+    EXPECT_THROW(items.append(table, tooWide), Failure);
+    EXPECT_EQ(table.count(), 1);
+    EXPECT_EQ(items.read(table[0]), stored);
+}
+
+TEST(Records, ATableOfAnotherLayoutServesAsFarAsItGoes)
+{
+    Table table = sampleTable();
+    const Records<Item> items(table);
+    EXPECT_EQ(items.read(table[0]), (Item{"Žďár", 1234.5, true, "Příliš žluťoučký kůň", 7}));
+    items.write(table, 0, {"Bor", 1, false, "nový", 99});
+    EXPECT_EQ(contentOf(table)[0], "Bor|1|F|31.12.2013|nový");
+}
+
+} // namespace
+} // namespace orvela
