@@ -32,8 +32,9 @@ void about(Workspace&)
 {
     Form form("                AUTOŘI APLIKACE ORVELA  -  V.4.3");
     const char* const team = "Tým ORVELA";
-    form.add(aligned(
-        {{heading("Analysis:"), team}, {heading("Programming:"), team}, {heading("Modul QRB:"), team}}));
+    form.add(framed({}, aligned({{heading("Analysis:"), team},
+                                 {heading("Programming:"), team},
+                                 {heading("Modul QRB:"), team}})));
     form.add(hint("ORVELA – oceňování lesa a pozemků. © Tým ORVELA"));
     form.addButtons({form.backButton()});
     form.run();

@@ -78,7 +78,7 @@ std::optional<QJsonObject> sdpath(const QJsonObject& saved)
         explanations.push_back(hint(setting.explanation));
     }
     form.add(aligned(rows));
-    form.add(down(explanations));
+    form.add(framed({}, down(explanations)));
     form.addOkBack();
     if (!form.run())
         return std::nullopt;
@@ -179,7 +179,7 @@ void pocr(Workspace& workspace)
         form.enabledWhen(lines, [&page] { return page.ticked; });
         rows.push_back({tick, form.box(bound(page.confirmed, 2)).readOnly(), lines});
     }
-    form.add(aligned(rows));
+    form.add(framed({}, aligned(rows)));
     form.add(down({hint("Pozor, jedná se o řádkování v tiskovém souboru, např pro MS Word,"),
                    hint("NIKOLIV PRO PŘÍMÝ VÝSTUP NA TISKÁRNU")}));
     const auto setStandard = [&] {

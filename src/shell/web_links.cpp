@@ -59,12 +59,14 @@ QComboBox& addressList(Form& form, Cursor& links)
 {
     auto& list = form.adopt(*new QComboBox);
     list.setObjectName("url");
+    list.setFocusPolicy(Qt::StrongFocus);
     list.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (const int row : links.rows())
         list.addItem(links.table()[row].text("url"));
     QObject::connect(&list, &QComboBox::currentIndexChanged, &form, [&form, &links](int position) {
         form.guarded([&] {
+            form.passGate(); // the mouse wheel turns the list while the notes are being typed
             links.moveTo(position);
             form.refresh();
         });

@@ -17,8 +17,7 @@ Form::Form(const QString& caption)
       layout_(new QVBoxLayout(this))
 {
     setWindowTitle(caption);
-    // Without this a narrow form would cut its own caption.
-    layout_->addStrut(fontMetrics().horizontalAdvance(caption) * 5 / 4);
+    layout_->addStrut(widthForCaption(*this));
 }
 
 void Form::addStop(QWidget& widget)

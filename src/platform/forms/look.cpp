@@ -1,14 +1,49 @@
 #include "platform/forms/look.h"
 
+#include "platform/forms/pictures.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMainWindow>
-#include <QStyle>
+#include <QProxyStyle>
 #include <QTranslator>
 
 #include <cmath>
 
 namespace orvela {
+namespace {
+
+/// Gives Qt's own dialogs our pictures, and buttons as plain as ours.
+class Style : public QProxyStyle {
+public:
+    Style() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                   ? 0
+                   : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (icon) {
+        case SP_MessageBoxInformation:
+            return iconOf(Picture::Information);
+        case SP_MessageBoxQuestion:
+            return iconOf(Picture::Question);
+        case SP_MessageBoxWarning:
+            return iconOf(Picture::Incomplete);
+        case SP_MessageBoxCritical:
+            return iconOf(Picture::Stop);
+        default:
+            return QProxyStyle::standardIcon(icon, option, widget);
+        }
+    }
+};
+
+} // namespace
 
 void setUpLook()
 {
@@ -17,7 +52,8 @@ void setUpLook()
     if (translator->load("qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
 
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new Style);
+    QApplication::setWindowIcon(iconOf(Picture::Tree));
     QPalette palette(QColor(0xef, 0xf1, 0xec), QColor(0xf5, 0xf6, 0xf2));
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::AlternateBase, QColor(0xf6, 0xf8, 0xf4));
@@ -43,6 +79,13 @@ QWidget* topWindow()
 int widthOfCharacters(const QWidget& widget, double count)
 {
     return static_cast<int>(std::ceil(QFontMetricsF(widget.font()).horizontalAdvance('0') * count));
+}
+
+int widthForCaption(const QWidget& window)
+{
+    // Title bars are often bold, and hold an icon and three buttons.
+    return window.fontMetrics().horizontalAdvance(window.windowTitle()) * 6 / 5 +
+           widthOfCharacters(window, 12);
 }
 
 } // namespace orvela

@@ -23,4 +23,7 @@ QWidget* topWindow();
 /// The width of so many average characters in the widget's font. Sizes are reckoned in these, not in pixels.
 int widthOfCharacters(const QWidget& widget, double count);
 
+/// How wide a window must be for its title bar to show the whole caption.
+int widthForCaption(const QWidget& window);
+
 } // namespace orvela

@@ -2,6 +2,7 @@
 
 #include "platform/forms/look.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace orvela {
@@ -32,6 +33,9 @@ int showBox(const QString& text, const QString& title, Icon icon, QMessageBox::S
     QMessageBox box(boxIcon(icon), title, text, buttons, topWindow());
     box.setTextFormat(Qt::PlainText); // texts hold names that users typed
     box.setDefaultButton(preset);
+    // A message box sizes itself by its layout alone.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(widthForCaption(box), 0), grid->rowCount(), 0, 1, grid->columnCount());
     return box.exec();
 }
 

@@ -22,6 +22,22 @@ void draw(QPainter& painter, Picture picture)
         painter.drawEllipse(ring);
         line({{12, 7}, {12, 13}});
         return painter.drawPoint(QPointF(12, 17));
+    case Picture::Information:
+        painter.drawEllipse(ring);
+        line({{12, 11}, {12, 17}});
+        return painter.drawPoint(QPointF(12, 7));
+    case Picture::Question:
+        painter.drawEllipse(ring);
+        painter.drawArc(QRectF(9, 6.5, 6, 6), -90 * 16, 260 * 16);
+        line({{12, 12.5}, {12, 13.5}});
+        return painter.drawPoint(QPointF(12, 17.2));
+    case Picture::Stop:
+        painter.drawEllipse(ring);
+        line({{8.5, 8.5}, {15.5, 15.5}});
+        return line({{15.5, 8.5}, {8.5, 15.5}});
+    case Picture::Tree:
+        line({{12, 2}, {18, 10}, {15, 10}, {21, 18}, {3, 18}, {9, 10}, {6, 10}, {12, 2}});
+        return line({{12, 18}, {12, 22}});
     case Picture::Printer:
         line({{7, 9}, {7, 3}, {17, 3}, {17, 9}});
         line({{7, 17}, {3, 17}, {3, 9}, {21, 9}, {21, 17}, {17, 17}});
@@ -61,7 +77,8 @@ QIcon iconOf(Picture picture)
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(pixels / side, pixels / side);
-        const QColor colour = picture == Picture::Incomplete ? colours::alert : colours::forest;
+        const bool alerts = picture == Picture::Incomplete || picture == Picture::Stop;
+        const QColor colour = alerts ? colours::alert : colours::forest;
         painter.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         draw(painter, picture);
         painter.end();

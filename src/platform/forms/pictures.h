@@ -4,7 +4,22 @@
 
 namespace orvela {
 
-enum class Picture { Done, Incomplete, Printer, Web, Document, First, Previous, Next, Last, ArrowLeft };
+enum class Picture {
+    Done,
+    Incomplete,
+    Information,
+    Question,
+    Stop,
+    Tree,
+    Printer,
+    Web,
+    Document,
+    First,
+    Previous,
+    Next,
+    Last,
+    ArrowLeft
+};
 
 /// Our pictures are line drawings of one weight and colour, sharp at any size.
 QIcon iconOf(Picture picture);

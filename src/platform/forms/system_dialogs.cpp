@@ -4,9 +4,24 @@
 #include "platform/forms/look.h"
 
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 
 namespace orvela {
+namespace {
+
+/// Qt's chooser looks the style up by its Czech name, which fonts don't have, and then offers the first one.
+QFont withStyleName(QFont font)
+{
+    for (const QString& style : QFontDatabase::styles(font.family())) {
+        if (QFontDatabase::weight(font.family(), style) == font.weight() &&
+            QFontDatabase::italic(font.family(), style) == font.italic())
+            font.setStyleName(style);
+    }
+    return font;
+}
+
+} // namespace
 
 std::optional<QString> chooseFile(const QString& title, const QString& folder, const QStringList& extensions)
 {
@@ -28,7 +43,7 @@ std::optional<QString> chooseFolder(const QString& title, const QString& start)
 std::optional<QFont> chooseFont(const QFont& current)
 {
     bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, current, topWindow());
+    const QFont font = QFontDialog::getFont(&chosen, withStyleName(current), topWindow());
     return chosen ? std::optional(font) : std::nullopt;
 }
 
