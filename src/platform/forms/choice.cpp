@@ -2,13 +2,17 @@
 
 #include "platform/forms/form.h"
 
+#include <QLabel>
 #include <QRadioButton>
 
 namespace orvela {
 
-int choose(const QString& caption, const std::vector<Choice>& choices, std::optional<int> back)
+int choose(const QString& caption, const std::vector<Choice>& choices, std::optional<int> back,
+           const QString& label)
 {
     Form form(caption);
+    if (!label.isEmpty())
+        form.add(heading(label));
     int chosen = back.value_or(0);
     for (int index = 0; index < std::ssize(choices); ++index) {
         auto& option = form.adopt(*new QRadioButton(choices[index].caption));
@@ -19,6 +23,10 @@ int choose(const QString& caption, const std::vector<Choice>& choices, std::opti
             form.finish();
         });
         form.add(option);
+        if (choices[index].preset) {
+            option.setChecked(true);
+            form.focus(option);
+        }
     }
     if (back)
         form.onEscape([&] { form.finish(); });

@@ -33,7 +33,7 @@ public:
         if (index.row() != grid_.cursor_.position())
             return;
         const bool focused = grid_.isAncestorOf(grid_.form_.focusWidget());
-        const bool marked = focused && (!grid_.editable_ || index.column() == grid_.column_);
+        const bool marked = focused && (grid_.editableColumns_ == 0 || index.column() == grid_.column_);
         option->backgroundBrush = marked ? colours::forest : colours::paleForest;
         if (marked)
             option->palette.setColor(QPalette::Text, Qt::white);
@@ -74,7 +74,7 @@ Grid::Grid(Form& form, Cursor& cursor, Columns columns)
 
 void Grid::setColumns(Columns columns)
 {
-    editable_ = std::ranges::any_of(columns, &Column::editable);
+    editableColumns_ = static_cast<int>(std::ranges::count_if(columns, &Column::editable));
     setShowGrid(columns.size() > 1);
     model_->setColumns(std::move(columns));
     measure();
@@ -182,7 +182,7 @@ void Grid::showCurrent()
     updateGeometries(); // the scroll bars may not know of new rows yet
     const int scrolled = horizontalScrollBar()->value();
     scrollTo(model_->index(cursor_.position(), column_));
-    if (!editable_)
+    if (editableColumns_ == 0)
         horizontalScrollBar()->setValue(scrolled);
 }
 

@@ -19,6 +19,7 @@ class GridModel;
 ///
 /// Typing in an editable cell replaces its value and F2 edits it; the value is stored when the cell is left,
 /// and Esc drops it. Tab and Enter go on to the next editable cell, unless rows can be activated.
+/// Where several columns are editable, Home and End stay in the row; with Ctrl they change the record.
 /// In a grid without editable columns, typing seeks a row by its first column.
 class Grid : public QTableView, public Control {
 public:
@@ -38,8 +39,8 @@ public:
     Grid& onMenu(Step step);         ///< the right mouse button or the menu key
     Grid& onBlankClicked(Step step); ///< below the last row
 
-    /// Puts the cell cursor into the first editable column, as for a new record.
-    void goToFirstCell();
+    /// Puts the cell cursor into the first editable column from `from` on, as for a new record.
+    void goToFirstCell(int from = 0);
 
     void refresh() override;
     bool leave() override;
@@ -75,6 +76,7 @@ private:
     void goTo(int position, int column);
     void goToNextCell(bool forward);
     bool handleMoveKey(const QKeyEvent& key);
+    void goToEdge(const QKeyEvent& key);
     void type(const QString& text);
     void seek(const QString& typed);
     void showMemo();
@@ -88,12 +90,13 @@ private:
     std::vector<int> widths_; ///< what each column needs
     int shownRows_ = 12;
     int leastCharacters_ = 0;
-    bool editable_ = false;
+    int editableColumns_ = 0;
     int column_ = 0;
     std::pair<int, int> shownCell_{-1, -1};
 
     Entry cellEntry_;
     QLineEdit* cell_;
+    bool replacing_ = false; ///< the cell was opened by typing, so the arrows leave it
     QString sought_;
     QElapsedTimer sinceSought_;
 

@@ -47,10 +47,10 @@ void Grid::goTo(int position, int column)
     run(before && before->index() == row ? Step() : moved_);
 }
 
-void Grid::goToFirstCell()
+void Grid::goToFirstCell(int from)
 {
-    column_ = 0;
-    for (int column = model_->columnCount() - 1; column >= 0; --column) {
+    column_ = from;
+    for (int column = model_->columnCount() - 1; column >= from; --column) {
         if (model_->column(column).editable)
             column_ = column;
     }
@@ -73,7 +73,7 @@ void Grid::goToNextCell(bool forward)
 
 bool Grid::handleKey(const QKeyEvent& key)
 {
-    const bool walksCells = editable_ && !activated_;
+    const bool walksCells = editableColumns_ > 0 && !activated_;
     if (isEnter(key) || key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
         if (walksCells)
             goToNextCell(key.key() != Qt::Key_Backtab && !(key.modifiers() & Qt::ShiftModifier));
@@ -122,23 +122,18 @@ bool Grid::handleMoveKey(const QKeyEvent& key)
         goTo(position + (key.key() == Qt::Key_PageDown ? page : -page), column_);
         return true;
     }
-    if (isEditing())
+    if (isEditing() && !replacing_)
         return false; // the other keys move within the text
 
     const int side = key.key() == Qt::Key_Right ? 1 : -1;
     switch (key.key()) {
     case Qt::Key_Home:
-        if (key.modifiers() & Qt::ControlModifier)
-            showMemo();
-        else
-            goTo(0, column_);
-        return true;
     case Qt::Key_End:
-        goTo(cursor_.count() - 1, column_);
+        goToEdge(key);
         return true;
     case Qt::Key_Left:
     case Qt::Key_Right:
-        if (editable_)
+        if (editableColumns_ > 0)
             goTo(position, column_ + side);
         else
             horizontalScrollBar()->setValue(horizontalScrollBar()->value() + side * viewport()->width() / 4);
@@ -148,13 +143,26 @@ bool Grid::handleMoveKey(const QKeyEvent& key)
     }
 }
 
+void Grid::goToEdge(const QKeyEvent& key)
+{
+    const bool toEnd = key.key() == Qt::Key_End;
+    const bool withControl = key.modifiers() & Qt::ControlModifier;
+    if (editableColumns_ > 1 && !withControl)
+        goTo(cursor_.position(), toEnd ? model_->columnCount() - 1 : 0);
+    else if (withControl && !toEnd)
+        showMemo();
+    else
+        goTo(toEnd ? cursor_.count() - 1 : 0, column_);
+}
+
 void Grid::type(const QString& text)
 {
-    if (!editable_)
+    if (editableColumns_ == 0)
         return seek(text);
     openCell();
     if (!isEditing())
         return;
+    replacing_ = true;
     // A key that the cell doesn't take must not wipe its value.
     QString typed = text;
     int end = static_cast<int>(typed.size());
@@ -199,6 +207,7 @@ void Grid::openCell()
     if (!model_->isEditable(position, column_))
         return;
     showCurrent();
+    replacing_ = false;
     cellEntry_ = model_->entry(column_);
     cell_->setAlignment(Qt::AlignVCenter | (cellEntry_.isNumber() ? Qt::AlignRight : Qt::AlignLeft));
     cell_->setText(cellEntry_.forTyping(model_->value(position, column_)));

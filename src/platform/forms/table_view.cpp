@@ -18,7 +18,7 @@ void showTableView(Cursor& cursor, const TableView& view)
             const int records = cursor.table().count();
             key.step();
             if (cursor.table().count() > records)
-                grid.goToFirstCell();
+                grid.goToFirstCell(key.column);
         });
     }
     form.runAsWindow(grid);

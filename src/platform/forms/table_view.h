@@ -12,6 +12,7 @@ namespace orvela {
 struct ViewKey {
     QKeySequence key;
     std::function<void()> step;
+    int column = 0; ///< if the step appends a record, typing goes on in the first editable cell from here
 };
 
 struct TableView {
@@ -24,7 +25,6 @@ struct TableView {
 };
 
 /// Shows the cursor's rows in a window until Esc or Ctrl+W; the cursor then stands on the row left.
-/// When a key has appended a record, typing goes on in its first editable cell.
 void showTableView(Cursor& cursor, const TableView& view);
 
 } // namespace orvela

@@ -86,6 +86,20 @@ TEST_F(TableViewTest, KeysChangeTheRowsAndAnEditedKeyMovesItsRecord)
     });
 }
 
+TEST_F(TableViewTest, ArrowsHomeAndEndMoveAmongCellsAsInASpreadsheet)
+{
+    Cursor cursor(table);
+    const TableView view{"Výměry",
+                         {{.field = "nazev", .editable = true},
+                          {.field = "m2", .editable = true},
+                          {.field = "ary", .editable = true}}};
+    work(cursor, view, [&](User& user) {
+        user.press("End 5 Left 1 3 Enter Left F2 Home Right 2 Tab 6 Home Ctrl+End Home X Enter");
+        EXPECT_EQ(user.listed(), QStringList({"Buk|123|6", "Dub|0|0", "Jedle|0|0", "x|0|0"}));
+        user.press("Esc");
+    });
+}
+
 TEST_F(TableViewTest, ReadOnlyViewSeeksWhatIsTypedAndEndsOnThatRow)
 {
     Cursor cursor(table);
