@@ -1,10 +1,14 @@
 #include "shell/menu.h"
 
+#include "datasets/area_check/area_check.h"
 #include "datasets/code_lists/constants.h"
 #include "datasets/code_lists/species_view.h"
 #include "datasets/code_lists/views.h"
 #include "datasets/creation.h"
 #include "datasets/maintenance.h"
+#include "datasets/quick_edit/constant_fill.h"
+#include "datasets/quick_edit/definition.h"
+#include "datasets/quick_edit/quick_edit.h"
 #include "datasets/recomputation.h"
 #include "datasets/registers/cadastral_areas.h"
 #include "datasets/registers/management_sets.h"
@@ -17,6 +21,8 @@
 #include "shell/settings.h"
 #include "shell/web_links.h"
 #include "shell/yield_model.h"
+#include "transfers/ms_dos_export.h"
+#include "transfers/spreadsheet_export.h"
 
 namespace orvela {
 namespace {
@@ -197,15 +203,15 @@ std::vector<Pad> ocemen()
                 bar("3.1.2. Ze souborů XML (výměnný formát) do IS LH"),
             }),
             popup("3.2. Export dat (EXCEL)  ", " Převody oceňovacích dat a výsledků do EXCELu", {
-                bar(" 3.2.1. Použití definovaného přenosu do \"EXCELu\" "),
+                bar(" 3.2.1. Použití definovaného přenosu do \"EXCELu\" ", exportSpreadsheet),
                 separator(),
-                bar(" 3.2.2. Definování vlastního přenosu do \"EXCELu\" "),
+                bar(" 3.2.2. Definování vlastního přenosu do \"EXCELu\" ", e_def),
             }),
             separator(),
             bar("3.3. Slučování souborů dat  ", mergeDataSets),
             bar("3.4. Import vlastníků, katastrů, HS a Quick ", restoreRegisters),
             separator(),
-            bar("3.5. Export dat pro MS-DOS"),
+            bar("3.5. Export dat pro MS-DOS", exportForMsDos),
             bar("3.6. Export neles. pozemků pro neles. porosty", copy_nlp),
             separator(),
             bar("3.7. Import dat LHP ze souborů *.XLS od LČR "),
@@ -229,12 +235,12 @@ std::vector<Pad> ocemen()
                 }),
                 bar(" 4.1.4. Odstranění oceňovacího případu", deleteDataSets),
                 popup(" 4.1.5. Rychlá editace (\"Quick\" data)  ", " Rychlá editace taxačních údajů", {
-                    bar(" 4.1.5.1. Použití definovaného formuláře \"QUICK\" "),
+                    bar(" 4.1.5.1. Použití definovaného formuláře \"QUICK\" ", quickEdit),
                     separator(),
-                    bar(" 4.1.5.2. Definování vlastního formuláře \"QUICK\"  "),
-                    bar(" 4.1.5.3. Vložení konstanty do všech záznamů "),
+                    bar(" 4.1.5.2. Definování vlastního formuláře \"QUICK\"  ", q_def),
+                    bar(" 4.1.5.3. Vložení konstanty do všech záznamů ", q_kon),
                 }),
-                bar(" 4.1.6. Kontrola výměr parcel / porostů (pouze lesní pozemky)"),
+                bar(" 4.1.6. Kontrola výměr parcel / porostů (pouze lesní pozemky)", checkAreas),
                 bar(" 4.1.7. Konverze souborů oceněných ČSH do VHF"),
                 popup(" 4.1.8. Přepočet pro zjednodušený způsob ocenění",
                       "Nastavení typu přepočtu oceňovacího případu", {

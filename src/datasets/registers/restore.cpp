@@ -1,5 +1,6 @@
 #include "datasets/registers/restore.h"
 
+#include "datasets/quick_edit/definition.h"
 #include "datasets/registers/register.h"
 #include "platform/files/file_names.h"
 #include "platform/forms/form.h"
@@ -23,7 +24,7 @@ std::vector<Restorable> restorables()
         {ownerRegister, How::Add, {"ico", "nazev"}},
         {cadastralRegister, How::Add, {"katastr"}},
         {managementSetRegister, How::Replace, {"hs", "nazev", "obmyt", "pt"}},
-        {{"quick.def"},
+        {quickDefinition,
          How::Replace,
          {"pole", "polozka", "por_edit", "editace", "prenos", "plk", "prt", "por_kon", "typ"}},
     };
