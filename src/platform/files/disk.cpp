@@ -96,6 +96,17 @@ void WritableFile::replaceOriginal()
     isTemporary_ = false;
 }
 
+void WritableFile::restore(qint64 position, QByteArrayView bytes)
+{
+    if (file_.seek(position))
+        file_.write(bytes.data(), bytes.size());
+}
+
+void WritableFile::cutAt(qint64 size)
+{
+    file_.resize(size);
+}
+
 void watchDiskSteps(std::function<bool()> allows)
 {
     watcher = std::move(allows);

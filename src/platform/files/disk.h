@@ -28,6 +28,10 @@ public:
     void sync();
     void replaceOriginal();
 
+    // These take a failed write back. They need no new space, and leave the reporting to that failure.
+    void restore(qint64 position, QByteArrayView bytes);
+    void cutAt(qint64 size);
+
 private:
     QString path_;
     QFile file_;

@@ -91,6 +91,7 @@ QByteArray readFile(const QString& path)
     if (!file.open(QFile::ReadOnly | QFile::Unbuffered))
         throw diskFailure(path, "nelze číst");
     QByteArray bytes(file.size(), Qt::Uninitialized);
+    os::prepareToFill(bytes.data(), bytes.size());
     if (file.read(bytes.data(), bytes.size()) != bytes.size())
         throw diskFailure(path, "nelze číst");
     return bytes;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -42,6 +43,8 @@ bool replaceFile(const QString& source, const QString& target)
     return MoveFileExW(native(source).c_str(), native(target).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
+
+void prepareToFill(char*, std::size_t) {}
 
 LockResult lockFile(const QString& path, LockHandle& handle)
 {
@@ -98,6 +101,16 @@ bool replaceFile(const QString& source, const QString& target)
         close(folder);
     }
     return true;
+}
+
+void prepareToFill([[maybe_unused]] char* buffer, [[maybe_unused]] std::size_t size)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr std::size_t hugePage = 2 << 20;
+    const std::size_t intoPage = reinterpret_cast<std::uintptr_t>(buffer) % getpagesize();
+    if (size >= hugePage)
+        madvise(buffer - intoPage, size + intoPage, MADV_HUGEPAGE);
+#endif
 }
 
 LockResult lockFile(const QString& path, LockHandle& handle)

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <system_error>
 
-// What safe writing needs and Qt doesn't give. No other file of this layer calls the operating system.
+// What our files need and Qt doesn't give. No other file of this layer calls the operating system.
 
 namespace orvela::os {
 
@@ -17,6 +17,9 @@ bool syncFile(int descriptor);
 
 /// Puts `source` in the place of `target` in one step, and makes that last through a power cut.
 bool replaceFile(const QString& source, const QString& target);
+
+/// A hint that a new buffer is about to be filled. Paging it in piecemeal takes longer than reading a file.
+void prepareToFill(char* buffer, std::size_t size);
 
 using LockHandle = std::intptr_t;
 

@@ -31,7 +31,11 @@ struct Term {
         size = storedKey(expression(sample[sample.append()])).size();
         for (const std::string& key : column.keys())
             size = std::max(size, key.size());
+        for (const std::string& key : column.keys())
+            paddedKeys.append(key).append(size - key.size(), ' ');
     }
+
+    const char* keyOf(int row) const { return paddedKeys.data() + column.rankOf(row) * size; }
 
     bool isRagged() const
     {
@@ -41,7 +45,16 @@ struct Term {
     FieldType type;
     KeyColumn column;
     std::size_t size = 0;
+    std::string paddedKeys;
 };
+
+std::size_t sizeOf(const std::vector<const Term*>& terms)
+{
+    std::size_t size = 0;
+    for (const Term* term : terms)
+        size += term->size;
+    return size;
+}
 
 class IndexWriter {
 public:
@@ -57,10 +70,7 @@ public:
         file_.append(header::size, '\0');
 
         const std::vector<const Term*> terms = termsFor(tag.key);
-        std::size_t size = 0;
-        for (const Term* term : terms)
-            size += term->size;
-        const int keySize = static_cast<int>(std::clamp<std::size_t>(size, 1, longestKey));
+        const int keySize = static_cast<int>(std::clamp<std::size_t>(sizeOf(terms), 1, longestKey));
         const qint64 root = addTree(terms, keySize, sortedRows(terms, tag.condition));
         fillHeader(position, root, keySize, tag.condition.isEmpty() ? 0 : header::HasCondition, tag);
     }
@@ -113,15 +123,12 @@ private:
         const bool isNumber =
             terms.size() == 1 && (terms[0]->type == FieldType::Numeric || terms[0]->type == FieldType::Date);
         IndexTree tree(file_, keySize, isNumber ? '\0' : ' ', table_.count());
-        std::string key;
+        std::string key(std::max<std::size_t>(sizeOf(terms), keySize), ' ');
         for (const int row : rows) {
-            key.clear();
-            for (const Term* term : terms) {
-                const std::string& part = term->column.keys()[term->column.rankOf(row)];
-                key.append(part).append(term->size - part.size(), ' ');
-            }
-            key.resize(keySize, ' ');
-            tree.add(key, row + 1);
+            char* next = key.data();
+            for (const Term* term : terms)
+                next = std::copy_n(term->keyOf(row), term->size, next);
+            tree.add(std::string_view(key).substr(0, keySize), row + 1);
         }
         return tree.finish();
     }

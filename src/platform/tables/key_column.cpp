@@ -1,13 +1,13 @@
 #include "platform/tables/key_column.h"
 
-#include "platform/tables/bytes.h"
 #include "platform/tables/field_codec.h"
 #include "platform/tables/record_layout.h"
+
+#include <QtEndian>
 
 #include <algorithm>
 #include <bit>
 #include <numeric>
-#include <unordered_map>
 
 namespace orvela {
 namespace {
@@ -21,30 +21,91 @@ std::string sortableNumber(double number)
     return key;
 }
 
+/// Numbers the distinct byte strings of one size as they come. It is a hash table in two flat arrays, since a
+/// standard map spends most of its time on allocating and chasing nodes.
+class Numbering {
+public:
+    int numberOf(std::string_view bytes)
+    {
+        if (2 * std::size_t(count_) >= slots_.size())
+            grow(bytes.size());
+        int& slot = slotFor(bytes);
+        if (slot == vacant) {
+            slot = count_++;
+            seen_ += bytes;
+        }
+        return slot;
+    }
+
+private:
+    static constexpr int vacant = -1;
+
+    std::string_view seen(int number, std::size_t size) const { return {seen_.data() + number * size, size}; }
+
+    int& slotFor(std::string_view bytes)
+    {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t place = std::hash<std::string_view>()(bytes) & mask;
+        while (slots_[place] != vacant && seen(slots_[place], bytes.size()) != bytes)
+            place = (place + 1) & mask;
+        return slots_[place];
+    }
+
+    void grow(std::size_t size)
+    {
+        slots_.assign(std::max<std::size_t>(256, 4 * slots_.size()), vacant);
+        for (int number = 0; number < count_; ++number)
+            slotFor(seen(number, size)) = number;
+    }
+
+    std::vector<int> slots_; ///< a power of two of them, at most half taken
+    std::string seen_;
+    int count_ = 0;
+};
+
+/// The indexes of the keys in their order. Most comparisons are decided by the first bytes, taken as a
+/// number.
+std::vector<int> orderOf(const std::vector<std::string>& keys)
+{
+    std::vector<std::pair<quint64, int>> heads;
+    heads.reserve(keys.size());
+    for (const std::string& key : keys) {
+        char head[sizeof(quint64)] = {};
+        key.copy(head, sizeof head);
+        heads.emplace_back(qFromBigEndian<quint64>(head), static_cast<int>(heads.size()));
+    }
+    std::ranges::sort(heads, [&](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : keys[a.second] < keys[b.second];
+    });
+
+    std::vector<int> order(keys.size());
+    std::ranges::transform(heads, order.begin(), &std::pair<quint64, int>::second);
+    return order;
+}
+
 } // namespace
 
 KeyColumn::KeyColumn(const Table& table, const Expression& term, Encoding encode) : ranks_(table.count())
 {
     // Records with the same bytes in the term's fields form a group, and share one key.
-    std::vector<std::pair<std::string, int>> groups;
-    std::unordered_map<std::string, int> groupOfBytes;
+    Numbering groups;
+    std::vector<std::string> keyOfGroup;
     const std::vector<StoredField>& columns = table.layout().columns();
     std::string bytes;
-    for (int row = 0; row < table.count(); ++row) {
+    for (int row = 0; row < std::ssize(ranks_); ++row) {
         bytes.clear();
         for (const int field : term.fields())
             bytes += columns[field].in(table[row].bytes());
-        const auto [group, isNew] = groupOfBytes.try_emplace(bytes, static_cast<int>(groups.size()));
-        if (isNew)
-            groups.emplace_back(encode(term(table[row])), group->second);
-        ranks_[row] = group->second;
+        ranks_[row] = groups.numberOf(bytes);
+        if (ranks_[row] == std::ssize(keyOfGroup))
+            keyOfGroup.push_back(encode(term(table[row])));
     }
 
-    std::ranges::sort(groups, {}, &std::pair<std::string, int>::first);
-    std::vector<int> rankOfGroup(groups.size());
-    for (auto& [key, group] : groups) {
-        if (keys_.empty() || keys_.back() != key)
-            keys_.push_back(std::move(key));
+    std::vector<int> rankOfGroup(keyOfGroup.size());
+    keys_.reserve(keyOfGroup.size());
+    for (const int group : orderOf(keyOfGroup)) {
+        if (keys_.empty() || keys_.back() != keyOfGroup[group])
+            keys_.push_back(std::move(keyOfGroup[group]));
         rankOfGroup[group] = static_cast<int>(keys_.size()) - 1;
     }
     for (int& rank : ranks_)

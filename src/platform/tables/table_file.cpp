@@ -36,11 +36,13 @@ void TableFile::appendRecords(const TableImage& image, int firstRow)
 
     // Until the header counts them, the records are no part of the table.
     const qint64 oldEnd = image.positionOf(firstRow);
+    WritableFile& target = file();
     try {
-        file().write(oldEnd, records.append(endMark));
+        target.write(oldEnd, records.append(endMark));
         overwrite(headerStampPosition, headerStamp(image.count()), headerStamp(firstRow));
     } catch (const FileFailure&) {
-        file().write(oldEnd, endMark); // some programs read up to the mark, whatever the count
+        target.restore(oldEnd, endMark); // some programs read up to the mark, whatever the count
+        target.cutAt(oldEnd + endMark.size());
         throw;
     }
 }
@@ -80,10 +82,11 @@ void TableFile::writeNewMemos(const TableImage& image)
 
 void TableFile::overwrite(qint64 position, QByteArrayView bytes, QByteArrayView before)
 {
+    WritableFile& target = file();
     try {
-        file().write(position, bytes);
+        target.write(position, bytes);
     } catch (const FileFailure&) {
-        file().write(position, before);
+        target.restore(position, before);
         throw;
     }
     wasWritten_ = true;

@@ -70,10 +70,12 @@ TEST(NothingLost, AWriteThatFailsLeavesMemoryAndFileAsTheyWere)
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         const SavedSample files;
+        const QByteArray records = readFile(files.table).sliced(4); // without the date
         Table table = Table::open(files.table);
         failEachStep([&] { change.make(table); },
                      [&] {
                          EXPECT_EQ(contentOf(table), sampleContent());
+                         EXPECT_EQ(readFile(files.table).sliced(4), records);
                          EXPECT_EQ(contentOf(Table::read(files.table)), sampleContent());
                      });
         EXPECT_EQ(contentOf(Table::read(files.table)), contentAfter(change));
