@@ -5,8 +5,13 @@
 #include "platform/files/safe_save.h"
 #include "platform/forms/notices.h"
 
+#include <QFileInfo>
+
 namespace orvela {
 namespace {
+
+/// The size from which reading a record file takes long enough for the busy notice.
+constexpr qint64 slowToRead = 150'000'000;
 
 bool isUpToDate(const Table& table, const DataSetKind& kind)
 {
@@ -42,9 +47,13 @@ Table upgraded(const Table& old, const DataSetKind& kind)
 DataSet openWith(Table (*load)(const QString&, Tags), const Workspace& workspace, const DataSetFile& file)
 {
     const Tags& tags = file.kind().layout().tags;
+    std::optional<BusyNotice> busy;
+    if (QFileInfo(resolvedPath(file.path())).size() > slowToRead)
+        busy.emplace();
     Table table = load(file.path(), tags);
     if (!isUpToDate(table, file.kind())) {
-        const auto busy = wtx();
+        if (!busy)
+            busy.emplace();
         table = Table(); // gives up the lock
         verse(file);
         table = load(file.path(), tags);

@@ -115,19 +115,21 @@ TEST_F(Registers, CadastralAreasComeFromTheNationalList)
     EXPECT_TRUE(isBackedUp("katastr.dbf"));
 }
 
-TEST_F(Registers, TheRestoreAddsOwnersReplacesManagementSetsAndBringsBackALostRegister)
+TEST_F(Registers, TheRestoreAddsOrReplacesAndBringsBackALostRegister)
 {
     addOwner(*workspace, {.nazev = "Hora"});
     for (const char* file : {"majitele.dbf", "katastr.dbf"})
         copyFile(workspace->pthc + file, workspace->ptheusr + file);
     const Table sets = Table::read(workspace->pthc + "hs.dbf");
     sets.copyRows({3}).saveAs(workspace->ptheusr + "HS.DBF");
+    Table::read(workspace->pthc + "quick.def").copyRows({0}).saveAs(workspace->ptheusr + "quick.def");
     removeFile(workspace->pthc + "katastr.dbf");
 
     restore("Kopirování ukončeno");
 
     EXPECT_THAT(stored("majitele.dbf", "nazev"), ElementsAre("Hora", "Hora"));
     EXPECT_THAT(stored("hs.dbf", "nazev"), ElementsAre(sets[3].text("nazev")));
+    EXPECT_EQ(stored("quick.def", "pole").size(), 1);
     EXPECT_TRUE(fileExists(workspace->pthc + "katastr.dbf"));
 }
 
