@@ -6,6 +6,23 @@
 #include <QRadioButton>
 
 namespace orvela {
+namespace {
+
+/// Its mark follows the focus, and so shows what Enter would choose.
+class Option : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        for (auto* option : window()->findChildren<QRadioButton*>())
+            option->setChecked(option == this);
+        QRadioButton::focusInEvent(event);
+    }
+};
+
+} // namespace
 
 int choose(const QString& caption, const std::vector<Choice>& choices, std::optional<int> back,
            const QString& label)
@@ -15,7 +32,7 @@ int choose(const QString& caption, const std::vector<Choice>& choices, std::opti
         form.add(heading(label));
     int chosen = back.value_or(0);
     for (int index = 0; index < std::ssize(choices); ++index) {
-        auto& option = form.adopt(*new QRadioButton(choices[index].caption));
+        auto& option = form.adopt(*new Option(choices[index].caption));
         option.setAutoExclusive(false);
         option.setEnabled(choices[index].enabled);
         QObject::connect(&option, &QRadioButton::clicked, &form, [&, index] {
@@ -23,10 +40,8 @@ int choose(const QString& caption, const std::vector<Choice>& choices, std::opti
             form.finish();
         });
         form.add(option);
-        if (choices[index].preset) {
-            option.setChecked(true);
+        if (choices[index].preset)
             form.focus(option);
-        }
     }
     if (back)
         form.onEscape([&] { form.finish(); });

@@ -10,7 +10,7 @@ namespace orvela {
 struct Choice {
     QString caption;
     bool enabled = true;
-    bool preset = false; ///< marked, and with the focus, when the dialog opens
+    bool preset = false; ///< has the focus when the dialog opens
 };
 
 /// A dialog of options that closes as soon as one is clicked, or chosen with the arrows and Space or Enter.
