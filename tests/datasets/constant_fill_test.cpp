@@ -13,21 +13,23 @@ using testing::Field;
 class ConstantFill : public Program {
 protected:
     /// Forest in the compartments 1, 2, 12 and 100.
-    DataSetFile writeForest(const QString& name = "#Les.dbf")
+    DataSetFile writeForest()
     {
         std::vector<Record> records;
         for (const char* compartment : {"  1", "2", " 12", "100"}) {
             records.push_back(forestRecord());
             records.back().x40 = compartment;
         }
-        return writeDataSet(*workspace, name, records);
+        return writeDataSet(*workspace, "#Les.dbf", records);
     }
 
     /// Runs the script from the dialog of the constant on. `field` begins the description of the field.
-    static void fill(const QString& field, const Script& script)
+    static void fill(const QString& field, const Script& script, const QString& kind = {})
     {
         menu("4.1.5.3", [&](User& user) {
             user.sees("Otevírání souboru");
+            if (!kind.isEmpty())
+                user.click(kind);
             user.press("Down Enter");
             user.sees("Nastavte položku pro zadání konstanty");
             user.type(field);
@@ -79,7 +81,7 @@ TEST_F(ConstantFill, FillsTheChosenRecordsAndValuesThemAll)
     }
 }
 
-TEST_F(ConstantFill, NumberMustFitWhileTextIsCut)
+TEST_F(ConstantFill, NumberMustFitTextIsCutAndCodesTakeTheirStoredForm)
 {
     const auto file = writeForest();
     fill("Zakm", [](User& user) {
@@ -89,9 +91,22 @@ TEST_F(ConstantFill, NumberMustFitWhileTextIsCut)
         confirm(user, "7,5");
     });
     fill("List", [](User& user) { confirm(user, " 1234567"); });
+    fill("Soubor", [](User& user) { confirm(user, "4s"); });
     fill("Kód / z", [](User& user) { confirm(user, "2"); });
     EXPECT_THAT(readRecords(file), Each(AllOf(Field(&Record::p22, 7.5), Field(&Record::lv, "12345"),
-                                              Field(&Record::s55, " 2"))));
+                                              Field(&Record::p21_p21ch, "4S"), Field(&Record::s55, " 2"))));
+}
+
+TEST_F(ConstantFill, OnlyForestRecordsAreValuedByTheMethodOfTheirDataSet)
+{
+    Record greenery = forestRecord();
+    greenery.dr_p = 14;
+    const auto file = writeDataSet(*workspace, "$Park.dbf", {forestRecord(), greenery});
+    fill(
+        "Obm", [](User& user) { user.press("Esc"); }, "Nelesní porosty");
+    EXPECT_THAT(
+        readRecords(file),
+        ElementsAre(AllOf(Field(&Record::z_au, testing::Gt(0)), Field(&Record::kcs_ha, 0)), greenery));
 }
 
 TEST_F(ConstantFill, MarksNeverReachTheFileAndDeletedRecordsStayAsTheyAre)

@@ -37,7 +37,7 @@ TEST_F(QuickEdit, TypedStandIsCompletedCarriedAndRecomputed)
     edit(
         [&](User& user) {
             user.press("F4");
-            user.fill({"10", "205", "1", "8000", "2", "B", "6", "1", "3K", "8000", "60", "9", "100"});
+            user.fill({"10", "205", "1", "8000", "2", "B", "6", "1", "3k", "8000", "60", "9", "100"});
             user.fill({"sm", "75", "", "28"});
             user.press("F6");
             user.fill({"bk", "", "2000", "24"});
@@ -58,6 +58,7 @@ TEST_F(QuickEdit, TypedStandIsCompletedCarriedAndRecomputed)
     EXPECT_EQ(std::tie(beech.s55, beech.zast, beech.parcela, beech.p17), std::tuple("50", 25, "205", 8000));
     for (const Record& record : {spruce, beech}) {
         EXPECT_EQ(record.veku, 60) << "the years since the plan began are not added";
+        EXPECT_EQ(record.p21_p21ch, "3K");
         EXPECT_TRUE(record.tf);
         EXPECT_GT(record.kcs_ha, 0);
     }

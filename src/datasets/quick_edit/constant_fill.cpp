@@ -4,6 +4,7 @@
 #include "datasets/field_definition.h"
 #include "datasets/pickers.h"
 #include "datasets/quick_edit/definition.h"
+#include "datasets/quick_edit/field_functions.h"
 #include "datasets/selection/selection.h"
 #include "engine/recomputation.h"
 #include "platform/files/czech.h"
@@ -45,6 +46,8 @@ Value valueOf(const QString& typed, Row defined)
     const QString text = typed.trimmed();
     if (defined.text("typ") == "N")
         return leadingNumber(text);
+    if (takesCapitals(definedField(defined)))
+        return text.toUpper();
     // Without its blank a one-digit code would name no species, and the stand would lose its price.
     const bool isShortCode = definedField(defined) == "s55" && text.size() == 1 && text.front().isDigit();
     return isShortCode ? ' ' + text : text;

@@ -10,6 +10,12 @@ namespace orvela {
 struct Record;
 struct Regulation;
 
+/// Whether the field's letters are stored as capitals: the site type "3k" would be priced as 3H.
+inline bool takesCapitals(const QString& field)
+{
+    return field == "p21_p21ch";
+}
+
 /// The species `s55`: an abbreviation, or its beginning, becomes the code. Blank is land without a stand.
 Verdict _zkr_(Record& record, const Regulation& regulation);
 

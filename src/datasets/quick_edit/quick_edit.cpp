@@ -62,6 +62,7 @@ QuickForm q_edit(const Table& definition, DataSet& set, const Regulation& regula
         form.columns.push_back({.field = field,
                                 .heading = definition[row].text("plk"),
                                 .editable = true,
+                                .upper = takesCapitals(field),
                                 .check = checkOf(field, set, regulation)});
     }
     if (form.columns.empty())
