@@ -7,6 +7,9 @@
 #include <QKeyEvent>
 #include <QStyleOptionMenuItem>
 
+#include <algorithm>
+#include <cctype>
+
 namespace orvela {
 namespace {
 

@@ -18,8 +18,6 @@ public:
 
     MenuBar(std::vector<Pad> pads, Handlers handlers);
 
-    int selectedPad() const { return selected_; }
-
 protected:
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
     void keyPressEvent(QKeyEvent* event) override;
