@@ -4,6 +4,7 @@
 #include "platform/forms/look.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 #include <utility>
 
@@ -52,6 +53,18 @@ Box& Box::grouped()
     return *this;
 }
 
+Box& Box::blankWhenZero()
+{
+    blankWhenZero_ = true;
+    return *this;
+}
+
+Box& Box::proposes(double number)
+{
+    proposal_ = number;
+    return *this;
+}
+
 Box& Box::length(int characters)
 {
     entry_.field.width = std::min(entry_.field.width, characters);
@@ -97,6 +110,12 @@ Box& Box::left(std::function<void()> step)
     return *this;
 }
 
+Box& Box::onClick(std::function<void()> step)
+{
+    clicked_ = std::move(step);
+    return *this;
+}
+
 Box& Box::onMenu(std::function<bool()> picker)
 {
     menuPicker_ = std::move(picker);
@@ -130,9 +149,13 @@ void Box::refresh()
 void Box::load()
 {
     loaded_ = binding_.get();
-    const QString text = !loaded_   ? QString()
-                         : entered_ ? entry_.forTyping(*loaded_)
-                                    : entry_.shown(*loaded_);
+    const bool zero = loaded_ == Value(0.0);
+    const bool proposed = zero && entered_ && proposal_;
+    QString text;
+    if (proposed)
+        text = entry_.forTyping(*proposal_);
+    else if (loaded_ && !(zero && blankWhenZero_))
+        text = entered_ ? entry_.forTyping(*loaded_) : entry_.shown(*loaded_);
     if (!entered_ && !typed_ && text == this->text() && !hasSelectedText())
         return;
 
@@ -145,7 +168,7 @@ void Box::load()
     } else {
         setCursorPosition(0);
     }
-    typed_ = false;
+    typed_ = proposed;
 }
 
 void Box::showState()
@@ -175,9 +198,10 @@ bool Box::leave()
 
 bool Box::handleKey(const QKeyEvent& key)
 {
-    if (key.modifiers() & ~Qt::KeypadModifier)
+    const bool standsForMenu = key.keyCombination() == (Qt::SHIFT | Qt::Key_F10); // many laptops lack the key
+    if ((key.modifiers() & ~Qt::KeypadModifier) && !standsForMenu)
         return false;
-    switch (key.key()) {
+    switch (standsForMenu ? Qt::Key_Menu : key.key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
         form_.moveOn(key.key() == Qt::Key_Down);
@@ -228,12 +252,29 @@ void Box::mousePressEvent(QMouseEvent* event)
 {
     if (!std::exchange(enteredByClick_, false)) // the click that enters leaves the text selected
         QLineEdit::mousePressEvent(event);
+    else if (clicked_ && event->button() == Qt::LeftButton && form_.guarded(clicked_))
+        followFocus();
 }
 
 void Box::contextMenuEvent(QContextMenuEvent* event)
 {
     if (event->reason() == QContextMenuEvent::Mouse)
         form_.guarded([this] { pick(menuPicker_); });
+}
+
+/// A mark in the corner tells that the box has a list to pick from.
+void Box::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (!menuPicker_ || isReadOnly())
+        return;
+    const QPointF corner(width() - 2, height() - 2);
+    const double side = height() / 4.0;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colours::forest);
+    painter.drawPolygon(QPolygonF({corner, corner - QPointF(side, 0), corner - QPointF(0, side)}));
 }
 
 int Box::characters() const

@@ -21,6 +21,10 @@ public:
     Box& upper();
     Box& withSign();
     Box& grouped();
+    Box& blankWhenZero();
+
+    /// A box that is entered while it holds 0 offers this number, as if it had been typed.
+    Box& proposes(double number);
 
     /// Takes fewer characters than the field holds.
     Box& length(int characters);
@@ -41,8 +45,11 @@ public:
     /// Runs after the check has accepted.
     Box& left(std::function<void()> step);
 
-    /// What the right mouse button and the menu key, or F2, open. It returns whether it stored a value,
-    /// which then replaces whatever was typed. The box isn't left meanwhile.
+    /// Runs when the box is entered by a click.
+    Box& onClick(std::function<void()> step);
+
+    /// What the right mouse button and the menu key (or Shift+F10), or F2, open. It returns whether it stored
+    /// a value, which then replaces whatever was typed. The box isn't left meanwhile.
     Box& onMenu(std::function<bool()> picker);
     Box& onF2(std::function<bool()> picker);
 
@@ -58,6 +65,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void load();
@@ -73,10 +81,13 @@ private:
     std::function<bool()> locked_;
     std::function<Verdict()> check_;
     std::function<void()> left_;
+    std::function<void()> clicked_;
     std::function<bool()> menuPicker_;
     std::function<bool()> f2Picker_;
     std::optional<Value> loaded_;
+    std::optional<double> proposal_;
     int characters_ = 0;
+    bool blankWhenZero_ = false;
     bool typed_ = false; ///< Qt's own mark is lost when letters are turned to capitals
     bool entered_ = false;
     bool enteredByClick_ = false;
