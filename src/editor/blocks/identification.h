@@ -1,0 +1,29 @@
+#pragma once
+
+#include "editor/blocks/page.h"
+
+// The block "Identifikační údaje": two lines of boxes, each under its caption.
+
+namespace orvela {
+
+Item captioned(const QString& caption, const Item& box);
+
+/// From the cadastral area to the parcel register. Forest and other land word two captions differently.
+Items parcelBoxes(const Page& page, const QString& katastrCaption, const QString& knCaption);
+
+/// The box of the land kind, with the kind's name and the parcel's area after it.
+Items landKindAndArea(const Page& page, Box& kind, const Rule& areaRule = {});
+
+/// The stand's place in the forest.
+Items standBoxes(const Page& page);
+
+/// The easement and the legal relation.
+Items legalBoxes(const Page& page);
+
+/// Each line is given as its groups of boxes.
+QWidget& identificationBlock(const ItemRows& first, const ItemRows& second);
+
+/// The whole block for forest land.
+QWidget& forestIdentification(const Page& page);
+
+} // namespace orvela

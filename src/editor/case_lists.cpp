@@ -1,0 +1,80 @@
+#include "editor/case_lists.h"
+
+namespace orvela {
+namespace {
+
+Column species(const OpenCase& open, const QString& heading)
+{
+    const auto abbreviation = [&open](Row row) {
+        return speciesAbbreviation(open.regulation, row.text("s55").toStdString());
+    };
+    return {.heading = heading, .value = abbreviation, .width = 4};
+}
+
+Column landKind(OpenCase& open)
+{
+    const auto name = [&open](Row row) { return landKindName(open.lists, int(row.number("dr_p"))); };
+    return {.heading = "Druh pozemku", .value = name, .width = 26};
+}
+
+} // namespace
+
+std::vector<Listing> caseListings(OpenCase& open)
+{
+    const Column tree = species(open, "Dřevina");
+    const Columns general{{"x40", "ODD"}, {"x41", "Porost"}, {"y39", "Skupina"}, {"x411", "Etáž"},
+                          tree,           {"s55", "Kód"},    {"veku", "Věk"}};
+    const Columns parcels{{"parcela", "Parcela"}, {"podlomeni", "Podlomení"}, {"dil", "Díl"},     {"kn", "Kn"},
+                          {"x40", "Oddělení"},    {"x41", "Porost"},          {"y39", "Skupina"}, tree};
+    const Columns cadastres{{"katastr", "Katastr"}, {"lv", "List vlastnictví"}, {"x40", "ODD"}, {"x41", "POR"},
+                            {"y39", "PS"},          {"x411", "Etáž"},           tree};
+    const Columns owners{{"ico", "Vlastník"}, {"katastr", "Katastr"}};
+    const Columns landKinds{{"dr_p", "Kód"}, landKind(open), {"parcela", "Parcela"}, {"podlomeni", "Podl."},
+                            {"dil", "Díl"},  {"x40", "ODD"}, {"x41", "POR"},         {"y39", "Skupina"},
+                            {"x411", "Etáž"}, tree};
+    return {
+        {.columns = general, .goesToFirstEntered = true}, // porost
+        {parcels},                                        // parcela
+        {cadastres},                                      // majet
+        {general},                                        // s55
+        {general},                                        // the order of entry
+        {owners},                                         // ico
+        {landKinds},                                      // dr_p
+        {general, incompleteRecords(open.set.table)},     // tf
+        {general},                                        // vek
+    };
+}
+
+Columns forestView(const OpenCase& open)
+{
+    return {{"x40", "ODD"},
+            {"x41", "POR"},
+            {.field = "y39", .heading = "PS", .width = 7},
+            {"x411", "ET"},
+            species(open, "DRV")};
+}
+
+Columns parcelView(const OpenCase& open)
+{
+    return {{"parcela", "PARC"}, {"podlomeni", "POD"}, {"dil", "DÍL"}, species(open, "DRV"), {"dr_p", "DP"}};
+}
+
+QString speciesAbbreviation(const Regulation& regulation, std::string_view s55)
+{
+    const Species* found = regulation.findSpecies(s55);
+    return found ? QString::fromStdString(found->zkratka) : QString();
+}
+
+QString landKindName(OpenLists& codeLists, int dr_p)
+{
+    // Not by moving the list's cursor: this is asked while painting, and the pick list may be open.
+    if (const Cursor* kinds = codeLists.find(lists::dr_poz)) {
+        for (const int row : kinds->rows()) {
+            if (kinds->table()[row].number("dr_p") == dr_p)
+                return kinds->table()[row].text("dr_poz");
+        }
+    }
+    return {};
+}
+
+} // namespace orvela

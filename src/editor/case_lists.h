@@ -1,0 +1,18 @@
+#pragma once
+
+#include "editor/editor.h"
+#include "editor/open_case.h"
+
+// How the grids of an editor show valuation records.
+
+namespace orvela {
+
+std::vector<Listing> caseListings(OpenCase& open);
+Columns forestView(const OpenCase& open);
+Columns parcelView(const OpenCase& open);
+
+/// Empty for a code that is not in its list.
+QString speciesAbbreviation(const Regulation& regulation, std::string_view s55);
+QString landKindName(OpenLists& codeLists, int dr_p);
+
+} // namespace orvela

@@ -1,0 +1,74 @@
+#include "editor/command_bar.h"
+
+#include "editor/editor.h"
+#include "platform/forms/form.h"
+
+#include <QLabel>
+
+namespace orvela {
+namespace {
+
+QWidget& sign(Form& form, Picture picture, const QString& text, std::function<bool()> shown)
+{
+    QLabel& icon = label({});
+    icon.setPixmap(iconOf(picture).pixmap(24));
+    QWidget& both = panel(across({icon, text}));
+    both.setParent(&form);
+    form.visibleWhen(both, std::move(shown));
+    return both;
+}
+
+QLayout& completeness(Form& form, CurrentRecord& current)
+{
+    const auto is = [&current](bool complete) {
+        return [&current, complete] {
+            return current.isEditable() && current.cursor().current()->flag("tf") == complete;
+        };
+    };
+    const auto isRemoved = [&current] { return current.cursor().current() && !current.isEditable(); };
+    return across({sign(form, Picture::Done, "Úplná věta", is(true)),
+                   sign(form, Picture::Incomplete, "Neúplná věta", is(false)),
+                   sign(form, Picture::Incomplete, "Zrušená věta", isRemoved)});
+}
+
+} // namespace
+
+QWidget& commandBar(Form& form, Editor& editor, const CommandFocus& focus)
+{
+    CurrentRecord& current = editor.current();
+    const auto command = [&](const QString& caption, Form::Step step, Form::Step then) -> QPushButton& {
+        return form.button(caption, [step, then] {
+            step();
+            then();
+        });
+    };
+    const auto move = [&](const QString& caption, Picture picture, Move where) -> QPushButton& {
+        QPushButton& button = command(caption, [&editor, where] { editor.move(where); }, focus.afterMove);
+        button.setIcon(iconOf(picture));
+        form.enabledWhen(button, [&current] { return current.cursor().count() > 0; });
+        return button;
+    };
+    const auto onRecord = [&](QPushButton& button) -> QPushButton& {
+        form.enabledWhen(button, [&current] { return current.isEditable(); });
+        return button;
+    };
+
+    return panel(across({
+        heading("VOLBY (Alt+_ )"),
+        move("&První ", Picture::First, Move::First),
+        move("Př&edchozí ", Picture::Previous, Move::Previous),
+        move("&Další ", Picture::Next, Move::Next),
+        move("Po&slední ", Picture::Last, Move::Last),
+        "  ",
+        command("Přida&t ", [&editor] { editor.add(); }, focus.afterAdding),
+        onRecord(command("Pře&nést", [&editor] { editor.copy(); }, focus.afterAdding)),
+        onRecord(command("Z&rušit ", [&editor] { editor.remove(); }, focus.afterMove)),
+        onRecord(command("Přepočt&i  ", [&current] { current.revalue(); }, focus.afterMove)),
+        stretch,
+        completeness(form, current),
+        "  ",
+        form.button("&Konec ", [&form] { form.finish(); }),
+    }));
+}
+
+} // namespace orvela

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace orvela {
+
+class Editor;
+class Form;
+
+/// Where the focus goes from a command, so that the user's hands can stay on the keys.
+struct CommandFocus {
+    std::function<void()> afterMove;
+    std::function<void()> afterAdding;
+};
+
+/// The record commands and the sign of the current record's completeness.
+QWidget& commandBar(Form& form, Editor& editor, const CommandFocus& focus);
+
+} // namespace orvela

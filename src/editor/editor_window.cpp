@@ -1,0 +1,225 @@
+#include "editor/editor_window.h"
+
+#include "datasets/sort_options.h"
+#include "editor/command_bar.h"
+#include "editor/editor.h"
+#include "editor/page_tabs.h"
+#include "platform/forms/form.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/options.h"
+
+#include <QBoxLayout>
+#include <QScreen>
+#include <QStackedWidget>
+
+namespace orvela {
+namespace {
+
+QStringList sortCaptions()
+{
+    QStringList captions;
+    for (const SortOption& option : sortOptions)
+        captions << QString(option.caption).replace("&P", "P"); // Alt+P is "První"
+    return captions;
+}
+
+/// Tab 0 is the list page; the detail pages follow.
+class EditorWindow {
+public:
+    explicit EditorWindow(Editor& editor);
+    void run();
+
+private:
+    QWidget& listPage();
+    QWidget& quickGrid();
+    QWidget& detailPage(const DetailPage& page);
+    void bindKeys();
+    void fitToScreen();
+
+    int tab() const { return editor_.page().value_or(-1) + 1; }
+    void enterTab(int tab);
+    void turnPage(int step);
+    void followPage();
+    void showView(QuickView view);
+    void switchView();
+    void focusGrid();
+    void focusPage();
+
+    Editor& editor_;
+    const EditorDescription& description_;
+    Form form_;
+    int sortOption_;
+    QuickView view_ = QuickView::Forest;
+    PageTabs* tabs_;
+    QStackedWidget* pages_;
+    QWidget* beside_ = nullptr;
+    Grid* list_ = nullptr;
+    Grid* quick_ = nullptr;
+    QWidget* commands_ = nullptr;
+};
+
+EditorWindow::EditorWindow(Editor& editor)
+    : editor_(editor), description_(editor.description()), form_(description_.caption),
+      sortOption_(editor.sortOption()), tabs_(new PageTabs(form_, [this](int tab) { enterTab(tab); })),
+      pages_(new QStackedWidget(&form_))
+{
+    // Made in the order of Tab: from a grid into the page, and from the page's last box to the commands.
+    tabs_->addTab("SEZNAM - Identifikace");
+    pages_->addWidget(&listPage());
+    beside_ = &quickGrid();
+    for (const DetailPage& page : description_.pages) {
+        tabs_->setTabEnabled(tabs_->addTab(page.caption), page.enabled);
+        pages_->addWidget(&detailPage(page));
+    }
+    commands_ = &commandBar(form_, editor_,
+                            {.afterMove = [this] { focusGrid(); }, .afterAdding = [this] { focusPage(); }});
+
+    auto& body = static_cast<QBoxLayout&>(across({*pages_, *beside_}));
+    body.setStretch(0, 1);
+    form_.add(*tabs_);
+    form_.add(body);
+    form_.add(*commands_);
+    bindKeys();
+}
+
+QWidget& EditorWindow::listPage()
+{
+    CurrentRecord& current = editor_.current();
+    list_ = &form_.make<Grid>(current.cursor(), description_.listings[sortOption_].columns);
+    list_->setObjectName("seznam");
+    list_->onMoved([&current] { current.follow(); });
+    list_->onBlankClicked([&current] {
+        current.cursor().first();
+        current.follow();
+    });
+    list_->onActivated([this] {
+        editor_.openRecord();
+        followPage();
+    });
+
+    Options& orders = form_.make<Options>(sortCaptions(), sortOption_);
+    orders.returnsFocusTo(*list_).onChosen([this] {
+        editor_.sortBy(sortOption_);
+        list_->setColumns(description_.listings[sortOption_].columns);
+    });
+
+    auto& body = static_cast<QBoxLayout&>(across({framed("Volba třídících kritérií:", orders), *list_}));
+    body.setStretch(1, 1);
+    return panel(down({description_.header(form_, editor_), body}));
+}
+
+QWidget& EditorWindow::quickGrid()
+{
+    CurrentRecord& current = editor_.current();
+    QPushButton& toggle = form_.button("&Lesní  <=> Parcelní", [this] {
+        switchView();
+        focusGrid();
+    });
+    quick_ = &form_.make<Grid>(current.cursor(), description_.forestView);
+    quick_->setObjectName("quick");
+    quick_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    quick_->sized(12, 38).onMenu([this] { switchView(); }).onActivated([this] { focusPage(); });
+    quick_->onMoved([&current] {
+        current.follow();
+        current.show();
+    });
+    return panel(down({toggle, *quick_}));
+}
+
+QWidget& EditorWindow::detailPage(const DetailPage& page)
+{
+    return page.enabled ? panel(page.blocks(form_)) : *new QWidget;
+}
+
+void EditorWindow::bindKeys()
+{
+    form_.onKey(Qt::CTRL | Qt::Key_Tab, [this] { turnPage(1); });
+    form_.onKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, [this] { turnPage(-1); });
+    form_.onKey(Qt::Key_F10, [this] { form_.focusFirstIn(*commands_); });
+    form_.onEscape([this] { editor_.current().load(); });
+}
+
+/// On a large screen the type grows, so that the page fills it instead of huddling in a corner.
+void EditorWindow::fitToScreen()
+{
+    constexpr double share = 0.86; // leaves room for the title bar and for air between the rows
+    constexpr double largestGrowth = 1.5;
+
+    const QSize room = form_.screen()->availableSize();
+    const QSizeF needed = form_.sizeHint();
+    const double growth = share * std::min(room.width() / needed.width(), room.height() / needed.height());
+    QFont font = form_.font();
+    font.setPointSizeF(std::floor(font.pointSizeF() * std::min(growth, largestGrowth)));
+    if (font.pointSizeF() > form_.font().pointSizeF())
+        form_.setFont(font);
+    form_.resize(room);
+    form_.setWindowFlag(Qt::WindowMaximizeButtonHint);
+    form_.setWindowState(Qt::WindowMaximized);
+}
+
+void EditorWindow::run()
+{
+    fitToScreen();
+    followPage();
+    form_.run();
+}
+
+void EditorWindow::enterTab(int tab)
+{
+    // The page is turned even when its record can't be valued.
+    form_.guarded([&] { tab == 0 ? editor_.enterList() : editor_.enterPage(tab - 1); });
+    followPage();
+}
+
+void EditorWindow::turnPage(int step)
+{
+    int next = tab();
+    do
+        next = (next + step + tabs_->count()) % tabs_->count();
+    while (!tabs_->isTabEnabled(next));
+    enterTab(next);
+}
+
+void EditorWindow::followPage()
+{
+    const auto page = editor_.page();
+    tabs_->setCurrentIndex(tab());
+    pages_->setCurrentIndex(tab());
+    beside_->setVisible(page.has_value());
+    if (page)
+        showView(description_.pages[*page].view);
+    focusPage();
+}
+
+void EditorWindow::showView(QuickView view)
+{
+    view_ = view;
+    quick_->setColumns(view == QuickView::Forest ? description_.forestView : description_.parcelView);
+}
+
+void EditorWindow::switchView()
+{
+    showView(view_ == QuickView::Forest ? QuickView::Parcel : QuickView::Forest);
+}
+
+void EditorWindow::focusGrid()
+{
+    form_.focus(editor_.page() ? *quick_ : *list_);
+}
+
+/// On a page without a record, that is the first command that can be used.
+void EditorWindow::focusPage()
+{
+    form_.refresh(); // which boxes can be entered depends on the record
+    if (!form_.focusFirstIn(*pages_->currentWidget()))
+        form_.focusFirstIn(*commands_);
+}
+
+} // namespace
+
+void runEditor(Editor& editor)
+{
+    EditorWindow(editor).run();
+}
+
+} // namespace orvela

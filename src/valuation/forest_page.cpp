@@ -1,0 +1,60 @@
+#include "editor/blocks/forest.h"
+#include "editor/blocks/identification.h"
+#include "editor/blocks/slots.h"
+#include "editor/blocks/stand.h"
+#include "valuation/pages.h"
+
+#include <QLayout>
+
+namespace orvela {
+namespace {
+
+QWidget& inputs(const Page& page)
+{
+    return inputsBlock(aligned({
+        groupAreaRow(page, {}),
+        speciesAreaRow(page, {}),
+        shareRow(page, {}),
+        ageRow(page, {}),
+        stockingRow(page, checkStocking),
+        siteTypeRow(page),
+        managementRow(page),
+        speciesRow(page, {}),
+        siteQualityRow(page, {}),
+    }));
+}
+
+QWidget& results(const Page& page)
+{
+    const Items correction = correctionFactorRow(page);
+    page.showWhen(correction, [](const Record& r) { return r.vek_fo != 1; });
+    return resultsBlock(
+        {
+            basePriceRow(page),
+            adjustedPriceRow(page),
+            landSaleabilityRow(page),
+            cultureCostRow(page),
+            standValueRow(page),
+            ageCoefficientRow(page),
+            standSaleabilityRow(page),
+            ageFactorRow(page),
+            correction,
+            resultRow("Cena pozemku:", page.shown(&Record::cena_p), "Kč"),
+            resultRow("Cena porostu:", page.shown(&Record::kcs_ha), "Kč"),
+        },
+        page.shown(&Record::cena_p_v));
+}
+
+} // namespace
+
+Item Les(const Page& page)
+{
+    return arranged({
+        .identification = forestIdentification(page),
+        .inputs = inputs(page),
+        .slots = slotsBlock("Srážky / přirážka", {forestLandSlots(page), standSlots(page)}),
+        .results = down({results(page), planBlock(page)}),
+    });
+}
+
+} // namespace orvela
