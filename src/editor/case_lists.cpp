@@ -24,14 +24,20 @@ std::vector<Listing> caseListings(OpenCase& open)
     const Column tree = species(open, "Dřevina");
     const Columns general{{"x40", "ODD"}, {"x41", "Porost"}, {"y39", "Skupina"}, {"x411", "Etáž"},
                           tree,           {"s55", "Kód"},    {"veku", "Věk"}};
-    const Columns parcels{{"parcela", "Parcela"}, {"podlomeni", "Podlomení"}, {"dil", "Díl"},     {"kn", "Kn"},
-                          {"x40", "Oddělení"},    {"x41", "Porost"},          {"y39", "Skupina"}, tree};
-    const Columns cadastres{{"katastr", "Katastr"}, {"lv", "List vlastnictví"}, {"x40", "ODD"}, {"x41", "POR"},
-                            {"y39", "PS"},          {"x411", "Etáž"},           tree};
+    const Columns parcels{
+        {"parcela", "Parcela"}, {"podlomeni", "Podlomení"}, {"dil", "Díl"},     {"kn", "Kn"},
+        {"x40", "Oddělení"},    {"x41", "Porost"},          {"y39", "Skupina"}, tree};
+    const Columns cadastres{{"katastr", "Katastr"},
+                            {"lv", "List vlastnictví"},
+                            {"x40", "ODD"},
+                            {"x41", "POR"},
+                            {"y39", "PS"},
+                            {"x411", "Etáž"},
+                            tree};
     const Columns owners{{"ico", "Vlastník"}, {"katastr", "Katastr"}};
-    const Columns landKinds{{"dr_p", "Kód"}, landKind(open), {"parcela", "Parcela"}, {"podlomeni", "Podl."},
-                            {"dil", "Díl"},  {"x40", "ODD"}, {"x41", "POR"},         {"y39", "Skupina"},
-                            {"x411", "Etáž"}, tree};
+    const Columns landKinds{
+        {"dr_p", "Kód"}, landKind(open), {"parcela", "Parcela"}, {"podlomeni", "Podl."}, {"dil", "Díl"},
+        {"x40", "ODD"},  {"x41", "POR"}, {"y39", "Skupina"},     {"x411", "Etáž"},       tree};
     return {
         {.columns = general, .goesToFirstEntered = true}, // porost
         {parcels},                                        // parcela

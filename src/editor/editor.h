@@ -39,8 +39,9 @@ struct EditorDescription {
     std::vector<Listing> listings;              ///< one for each of `sortOptions`
     Columns forestView, parcelView;
     std::vector<DetailPage> pages;
-    int firstAddingPage = 0; ///< whose defaults a new record gets until some page has been entered
-    Filter isAbandoned;      ///< such a record is deleted when the user returns from it to the list
+    int firstAddingPage = 0;      ///< whose defaults a new record gets until some page has been entered
+    Filter isAbandoned;           ///< such a record is deleted when the user returns from it to the list
+    bool revaluesAtStart = false; ///< the first record, when the window opens
 };
 
 enum class Move { First, Previous, Next, Last };

@@ -159,6 +159,8 @@ void EditorWindow::fitToScreen()
 
 void EditorWindow::run()
 {
+    if (description_.revaluesAtStart)
+        form_.guarded([this] { editor_.current().revalue(); });
     fitToScreen();
     followPage();
     form_.run();

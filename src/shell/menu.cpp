@@ -23,6 +23,7 @@
 #include "shell/yield_model.h"
 #include "transfers/ms_dos_export.h"
 #include "transfers/spreadsheet_export.h"
+#include "valuation/case_editor.h"
 
 namespace orvela {
 namespace {
@@ -219,7 +220,7 @@ std::vector<Pad> ocemen()
         {" Výpočty ", 'V', "Vlastní oceňování včetně tiskových výstupů", {
             popup("4.1. Věcné oceňování ",
                   " Datová oblast pro oceňování dle věkových hodnotových faktorů (VHF)", {
-                bar(" 4.1.1. Cena zjištěná dle cenového předpisu "),
+                bar(" 4.1.1. Cena zjištěná dle cenového předpisu ", editCase),
                 popup(" 4.1.2. Založení oceňovacího případu ", " Standardní / do jednoho hektaru", {
                     bar(" 4.1.2.1. Standardní oceňování", [](Workspace& w) { new_fil(w, ownData); }),
                     bar(" 4.1.2.2. Oceňování nelesního porostu ",

@@ -24,14 +24,15 @@ Item header(Form& form, const Editor& editor, const OpenCase& open)
         return form.box(shownNumber(std::move(number), 8)).named(name);
     };
     const QString plan = QString::fromStdString(open.set.header.lhc);
-    return framed({}, aligned({
-        {"Název souboru:", form.box(shownText(open.set.file.name(), 36)).named("rfil"),
-         "Jméno vlastníka:", ofOwner("nazev", &Owner::nazev, 40),
-         "Celkem vět:", count("recc", [&editor] { return editor.recc(); })},
-        {"LHP / LHC:", form.box(shownText(plan, 36)).named("lhc"),
-         "IČ:", across({ofOwner("ico", &Owner::ico, 10), "Číslo posudku:", ofOwner("cp", &Owner::cp, 14)}),
-         "Neúplných vět: ", count("reccdel", [&open] { return open.current.count(); })},
-    }));
+    return framed(
+        {}, aligned({
+                {"Název souboru:", form.box(shownText(open.set.file.name(), 36)).named("rfil"),
+                 "Jméno vlastníka:", ofOwner("nazev", &Owner::nazev, 40),
+                 "Celkem vět:", count("recc", [&editor] { return editor.recc(); })},
+                {"LHP / LHC:", form.box(shownText(plan, 36)).named("lhc"), "IČ:",
+                 across({ofOwner("ico", &Owner::ico, 10), "Číslo posudku:", ofOwner("cp", &Owner::cp, 14)}),
+                 "Neúplných vět: ", count("reccdel", [&open] { return open.current.count(); })},
+            }));
 }
 
 /// A new record belongs to the owner of the record that the user comes from, or else to the data set's.
@@ -41,7 +42,8 @@ std::string ownerOfNewRecord(const OpenCase& open)
     return record && !record->ico.empty() ? record->ico : open.set.owner.ico;
 }
 
-DetailPage pageOf(OpenCase& open, const QString& caption, Item (*blocks)(const Page&), Subject subject, bool enabled)
+DetailPage pageOf(OpenCase& open, const QString& caption, Item (*blocks)(const Page&), Subject subject,
+                  bool enabled)
 {
     const Table& table = open.set.table;
     return {
@@ -49,9 +51,13 @@ DetailPage pageOf(OpenCase& open, const QString& caption, Item (*blocks)(const P
         .enabled = enabled,
         .filter = subject == Subject::ForestStand ? forestRecords(table) : nonForestRecords(table),
         .view = subject == Subject::LandItem ? QuickView::Parcel : QuickView::Forest,
-        .blocks = [&open, blocks](Form& form) { return blocks({form, open}); },
+        .blocks =
+            [&open, blocks](Form& form) {
+                return blocks({form, open});
+            },
         .add = [&open, subject] { open.current.add(newRecord(subject, ownerOfNewRecord(open))); },
-        .copy = [&open, subject] { open.current.add(carriedOver(*open.current.record, subject, open.regulation)); },
+        .copy = [&open,
+                 subject] { open.current.add(carriedOver(*open.current.record, subject, open.regulation)); },
     };
 }
 
@@ -84,6 +90,7 @@ EditorDescription describe(OpenCase& open)
         .pages = pagesOf(open),
         .firstAddingPage = 1, // a land item, which every kind of data set can hold
         .isAbandoned = recordsWithoutLandKind(open.set.table),
+        .revaluesAtStart = open.set.file.kind().method != ValuationMethod::AgeValueFactors,
     };
 }
 
@@ -92,10 +99,7 @@ EditorDescription describe(OpenCase& open)
 CaseEditor::CaseEditor(Workspace& workspace, DataSet& set)
     : open(workspace, set, caseValuation(workspace.regulation(), set.file.kind().method)),
       editor(open.current, describe(open))
-{
-    if (set.file.kind().method != ValuationMethod::AgeValueFactors)
-        open.current.revalue();
-}
+{}
 
 void blb(Workspace& workspace, DataSet& set)
 {

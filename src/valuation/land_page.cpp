@@ -10,7 +10,8 @@ namespace {
 QWidget& identification(const Page& page)
 {
     const ItemRows parcel = landParcelLine(page, {});
-    return identificationBlock(parcel, {{captioned("Cenový kód pozemku:", priceCodeBox(page).wide(16))}, legalBoxes(page)});
+    return identificationBlock(
+        parcel, {{captioned("Cenový kód pozemku:", priceCodeBox(page).wide(16))}, legalBoxes(page)});
 }
 
 QWidget& results(const Page& page)

@@ -39,7 +39,8 @@ Verdict check(const Coefficient& coefficient, double value)
     const auto isValue = [=](double allowed) { return std::abs(value - allowed) < 1e-9; };
     if ((value >= least && value <= most) || std::ranges::any_of(coefficient.allowed, isValue))
         return accept();
-    return {coefficient.onlyWarns, "Chybně zadaná hodnota " + coefficient.symbol, "Neplatná vstupní hodnota", Icon::Stop};
+    return {coefficient.onlyWarns, "Chybně zadaná hodnota " + coefficient.symbol, "Neplatná vstupní hodnota",
+            Icon::Stop};
 }
 
 bool browse(const Coefficient& coefficient, OpenCase& open, Record& record)
@@ -49,7 +50,10 @@ bool browse(const Coefficient& coefficient, OpenCase& open, Record& record)
     if (!rows)
         return false;
     rows->first();
-    showTableView(*rows, {.title = coefficient.viewTitle, .columns = view.columns, .window = open.workspace.nlp(), .enterCloses = true});
+    showTableView(*rows, {.title = coefficient.viewTitle,
+                          .columns = view.columns,
+                          .window = open.workspace.nlp(),
+                          .enterCloses = true});
     if (coefficient.pickedField.isEmpty() || !rows->current())
         return false;
     record.*coefficient.member = rows->current()->number(coefficient.pickedField);
@@ -82,12 +86,13 @@ ItemRows coefficientRows(const Page& page)
                               .view = views::kz,
                               .viewTitle = "Koeficienty typu zeleně, nastavte dejte ESC ",
                               .pickedField = "kzx"}),
-        coefficientRow(page, {.caption = "Sad. významu (Ksv):",
-                              .symbol = "Ksv",
-                              .member = &Record::ksv,
-                              .allowedRange = {1, 5},
-                              .view = views::ksv,
-                              .viewTitle = "Koeficienty sadovnického významu (ESC), koeficient zadejte ručně"}),
+        coefficientRow(page,
+                       {.caption = "Sad. významu (Ksv):",
+                        .symbol = "Ksv",
+                        .member = &Record::ksv,
+                        .allowedRange = {1, 5},
+                        .view = views::ksv,
+                        .viewTitle = "Koeficienty sadovnického významu (ESC), koeficient zadejte ručně"}),
         coefficientRow(page, {.caption = "Polohový (K5):",
                               .symbol = "K5",
                               .member = &Record::k5,
@@ -107,7 +112,8 @@ ItemRows standRows(const Page& page)
                       .shareRefusal = " Zastoupení dřeviny musí být > 0 a <=100 ! ",
                       .takesNoShare = false,
                       .speciesDigits = 7};
-    const SiteQuality quality{.caption = "AVB / RB:", .speciesSetsClass = false, .refusesBadClass = false, .blankWhenZero = true};
+    const SiteQuality quality{
+        .caption = "AVB / RB:", .speciesSetsClass = false, .refusesBadClass = false, .blankWhenZero = true};
     ItemRows rows{
         groupAreaRow(page, areas),
         speciesAreaRow(page, areas),
@@ -137,7 +143,9 @@ QWidget& inputs(const Page& page)
 QWidget& results(const Page& page)
 {
     const auto values = [&open = page.open](const Record& r) { return ineve(r, open.regulation); };
-    Box& sbos = page.shown("sbos", [=](const Record& r) { return values(r).sbos; }, 0).blankWhenZero();
+    Box& sbos = page.shown(
+                        "sbos", [=](const Record& r) { return values(r).sbos; }, 0)
+                    .blankWhenZero();
     return resultsBlock(
         {
             resultRow("Upravená cena pozemku 1(/2):", page.shown(&Record::cena_pu), "Kč/m2"),
@@ -149,7 +157,8 @@ QWidget& results(const Page& page)
             resultRow("Cena pozemku:", page.shown(&Record::cena_p), "Kč"),
             resultRow("Cena porostu:", page.shown(&Record::kcs_ha_v), "Kč"),
         },
-        page.shown("kc_nlp", [=](const Record& r) { return values(r).kc_nlp; }, 2));
+        page.shown(
+            "kc_nlp", [=](const Record& r) { return values(r).kc_nlp; }, 2));
 }
 
 } // namespace

@@ -17,21 +17,24 @@ QLabel& planNote(Form& form)
     note.setObjectName("Info PTM");
     note.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&note, &QWidget::customContextMenuRequested, &form, [] {
-        tell("Pokud jsou data importována z LHP, obsahují položky údaje k počátku LHP, propočet porostní zásoby (dle zakmenění a zastoupení dřeviny) a d1,3 z RT je na aktuální věk",
-             "INFORMACE O OBSAHU HODNOT (hnědé LHP, zelené RT)");
+        tell(
+            "Pokud jsou data importována z LHP, obsahují položky údaje k počátku LHP, propočet porostní zásoby (dle zakmenění a zastoupení dřeviny) a d1,3 z RT je na aktuální věk",
+            "INFORMACE O OBSAHU HODNOT (hnědé LHP, zelené RT)");
     });
     return note;
 }
 
 Box& displayed(const Page& page, const QString& name, double DisplayValues::*value)
 {
-    return page.shown(name, [&open = page.open, value](const Record& r) { return ineve(r, open.regulation).*value; }, 2);
+    return page.shown(
+        name, [&open = page.open, value](const Record& r) { return ineve(r, open.regulation).*value; }, 2);
 }
 
 /// The regulation sets no saleability of forest apart from 1.
 Box& saleability(const Page& page, const QString& name)
 {
-    return page.shown(name, [](const Record&) { return 1; }, 3);
+    return page.shown(
+        name, [](const Record&) { return 1; }, 3);
 }
 
 } // namespace
@@ -54,11 +57,14 @@ QWidget& planBlock(const Page& page)
         return box;
     };
     return framed({}, aligned({
-        {planNote(page.form)},
-        {"( PZ LHP:", figure(&Record::dr_zas_cel, planBrown), "RT:", figure(&Record::objem, growthTableGreen), hint("m3 b.k.")},
-        {"Etát TV:", figure(&Record::dr_tv, planBrown), "TO:", figure(&Record::dr_to, planBrown), stretch},
-        {"Výč. tl. d1,3 LHP:", figure(&Record::tloustka, planBrown), "RT:", figure(&Record::d1_3, growthTableGreen), hint("cm )")},
-    }));
+                          {planNote(page.form)},
+                          {"( PZ LHP:", figure(&Record::dr_zas_cel, planBrown),
+                           "RT:", figure(&Record::objem, growthTableGreen), hint("m3 b.k.")},
+                          {"Etát TV:", figure(&Record::dr_tv, planBrown),
+                           "TO:", figure(&Record::dr_to, planBrown), stretch},
+                          {"Výč. tl. d1,3 LHP:", figure(&Record::tloustka, planBrown),
+                           "RT:", figure(&Record::d1_3, growthTableGreen), hint("cm )")},
+                      }));
 }
 
 Items ageFactorRow(const Page& page)
@@ -73,7 +79,9 @@ Items correctionFactorRow(const Page& page)
 
 Items basePriceRow(const Page& page)
 {
-    const auto price = [&open = page.open](const Record& r) { return open.regulation.slt.find(r.p21_p21ch).value_or(0); };
+    const auto price = [&open = page.open](const Record& r) {
+        return open.regulation.slt.find(r.p21_p21ch).value_or(0);
+    };
     return resultRow("Základní cena pozemku:", page.shown("cena_m2", price, 2), "Kč/m2");
 }
 

@@ -49,8 +49,7 @@ Items standBoxes(const Page& page)
 {
     return {captioned("Oddělení", page.input(&Record::x40).wide(6)),
             captioned("Porost", page.input(&Record::x41).wide(4)),
-            captioned("Skupina", page.input(&Record::y39)),
-            captioned("Etáž", page.input(&Record::x411))};
+            captioned("Skupina", page.input(&Record::y39)), captioned("Etáž", page.input(&Record::x411))};
 }
 
 Items legalBoxes(const Page& page)
@@ -66,7 +65,8 @@ QWidget& identificationBlock(const ItemRows& first, const ItemRows& second)
 
 QWidget& forestIdentification(const Page& page)
 {
-    const ItemRows parcel{parcelBoxes(page, "Katastr ", "KN/PK"), landKindAndArea(page, page.shown(&Record::dr_p))};
+    const ItemRows parcel{parcelBoxes(page, "Katastr ", "KN/PK"),
+                          landKindAndArea(page, page.shown(&Record::dr_p))};
     return identificationBlock(parcel, {standBoxes(page), legalBoxes(page)});
 }
 

@@ -10,7 +10,8 @@ namespace {
 Verdict checkLandKind(Record& record, OpenCase& open, const Land& land)
 {
     Cursor* kinds = open.lists.find(lists::dr_poz);
-    const bool known = record.dr_p == 0 ? land.takesNoKind : !kinds || seekCode(*kinds, "dr_p", double(record.dr_p));
+    const bool known =
+        record.dr_p == 0 ? land.takesNoKind : !kinds || seekCode(*kinds, "dr_p", double(record.dr_p));
     if (!known)
         return refuse(" Neexistující kód pozemku ! ", "Chyba vstupu - zadat znovu");
 
@@ -52,7 +53,8 @@ Items coefficientRow(const Page& page, const QString& caption, double Record::*m
 ItemRows landParcelLine(const Page& page, const Land& land)
 {
     const Items parcel = parcelBoxes(page, "Katastr / užívání", "Kn");
-    Box& kind = page.input(&Record::dr_p, [&open = page.open, land](Record& r) { return checkLandKind(r, open, land); });
+    Box& kind = page.input(&Record::dr_p,
+                           [&open = page.open, land](Record& r) { return checkLandKind(r, open, land); });
     const auto copyArea = [land](Record& r) {
         r.*land.areaCopy = r.parc_m2;
         return accept();
@@ -69,13 +71,17 @@ Box& priceCodeBox(const Page& page)
 ItemRows landRateRows(const Page& page, const Land& land)
 {
     const auto rateRule = [land](Record& r) {
-        return r.kcs_ha > 0 || (r.kcs_ha == 0 && land.takesNoRate) ? accept() : refuse(" Cena musí být >= 0 ! ");
+        return r.kcs_ha > 0 || (r.kcs_ha == 0 && land.takesNoRate) ? accept()
+                                                                   : refuse(" Cena musí být >= 0 ! ");
     };
     ItemRows rows{
-        inputRow("Základní cena pozemku:", page.input(&Record::kcs_ha, rateRule).length(8).withSign().grouped(), "Kč/m2"),
+        inputRow("Základní cena pozemku:",
+                 page.input(&Record::kcs_ha, rateRule).length(8).withSign().grouped(), "Kč/m2"),
         coefficientRow(page, "Koeficient:", &Record::xx),
-        coefficientRow(page, "Koeficient změny cen staveb Ki:", &Record::ki, " Koeficient Ki musí být > 0 ! "),
-        coefficientRow(page, "Koeficient prodejnosti pozemku Kp:", &Record::kopr, " Koeficient Kp musí být > 0 ! "),
+        coefficientRow(page, "Koeficient změny cen staveb Ki:", &Record::ki,
+                       " Koeficient Ki musí být > 0 ! "),
+        coefficientRow(page, "Koeficient prodejnosti pozemku Kp:", &Record::kopr,
+                       " Koeficient Kp musí být > 0 ! "),
         coefficientRow(page, "Koeficient (u nezast.pozemků):", &Record::xxk),
     };
     if (!land.alwaysShowsXxk)

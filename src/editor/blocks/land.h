@@ -8,10 +8,10 @@ namespace orvela {
 
 /// Where the page of land items and the page of non-forest stands differ.
 struct Land {
-    bool takesNoKind = true;       ///< whether the land kind may stay 0 for now
-    bool forestClearsCode = true;  ///< whether typing the refused kind 10 costs the price code
-    bool takesNoRate = false;      ///< whether a base rate of 0 is accepted
-    bool alwaysShowsXxk = false;   ///< otherwise only for building land
+    bool takesNoKind = true;                 ///< whether the land kind may stay 0 for now
+    bool forestClearsCode = true;            ///< whether typing the refused kind 10 costs the price code
+    bool takesNoRate = false;                ///< whether a base rate of 0 is accepted
+    bool alwaysShowsXxk = false;             ///< otherwise only for building land
     double Record::*areaCopy = &Record::p25; ///< takes over the parcel's area
 };
 

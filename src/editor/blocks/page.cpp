@@ -63,7 +63,8 @@ void Page::showWhen(const Items& items, const std::function<bool(const Record&)>
         QSizePolicy policy = widget.sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         widget.setSizePolicy(policy);
-        form.visibleWhen(widget, [&record = open.current.record, condition] { return record && condition(*record); });
+        form.visibleWhen(widget,
+                         [&record = open.current.record, condition] { return record && condition(*record); });
     }
 }
 
@@ -93,7 +94,10 @@ QWidget& inputsBlock(const Item& rows)
 
 QWidget& resultsBlock(ItemRows rows, Box& total)
 {
-    total.named("total").emphasised().wide(resultWidth + 1).setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    total.named("total")
+        .emphasised()
+        .wide(resultWidth + 1)
+        .setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     total.setTextMargins(0, total.fontMetrics().height() / 3, 0, total.fontMetrics().height() / 3);
     rows.push_back({heading("CELKOVÁ CENA:"), total, heading("Kč")});
 

@@ -5,7 +5,8 @@
 
 namespace orvela {
 
-/// Lets the user pick from a list beside the box, and puts the choice into the record; false if none was made.
+/// Lets the user pick from a list beside the box, and puts the choice into the record; false if none was
+/// made.
 using Pick = std::function<bool(OpenCase& open, const Box& box, Record& record)>;
 
 /// The keys that open a box's list. The right mouse button does what the menu key does.

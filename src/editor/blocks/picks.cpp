@@ -128,22 +128,25 @@ bool pickLandKind(OpenCase& open, const Box& box, Record& record)
 bool pickPriceCode(OpenCase& open, const Box& box, Record& record)
 {
     const PriceList prices = priceListOf(record.dr_p);
-    return pickCode(open, box, prices.list, record.p21_p21ch,
-                    {"Cenové kódy", prices.columns, Menu::OpensDetail, {"Srážky a přirážky z cen pozemků (ESC)"}});
+    return pickCode(
+        open, box, prices.list, record.p21_p21ch,
+        {"Cenové kódy", prices.columns, Menu::OpensDetail, {"Srážky a přirážky z cen pozemků (ESC)"}});
 }
 
 Pick pickForestDeduction(Code code, const QString& detailTitle)
 {
     return [=](OpenCase& open, const Box& box, Record& record) {
         const CodeListView view = views::ps_19();
-        return pickCode(open, box, view.list, record.*code, withDetail("Srážky u pozemku", view, detailTitle));
+        return pickCode(open, box, view.list, record.*code,
+                        withDetail("Srážky u pozemku", view, detailTitle));
     };
 }
 
 Pick pickStandAdjustment(Code code)
 {
     return [=](OpenCase& open, const Box& box, Record& record) {
-        const QStringList options{"Dle kategorizace lesů", "Dle kvalitativních znaků porostu", "Dle vlivu polohy "};
+        const QStringList options{"Dle kategorizace lesů", "Dle kvalitativních znaků porostu",
+                                  "Dle vlivu polohy "};
         const auto chosen = chooseBeside(box, "Srážky u porostu", options);
         if (!chosen)
             return false;
@@ -172,9 +175,12 @@ PriceList priceListOf(int dr_p)
                 {{"kod_ost", "Kód"}, {"txt", "Název"}, rate},
                 " Neexistující kód ostatních pozemků"};
     case LandClass::Building:
-        return {lists::st_poz, {{"dr_p", "Kód"}, {"dr_poz", "Název"}, rate}, " Neexistující kód stavebních pozemků"};
+        return {lists::st_poz,
+                {{"dr_p", "Kód"}, {"dr_poz", "Název"}, rate},
+                " Neexistující kód stavebních pozemků"};
     default:
-        return {lists::bpej540, {{"b", "BPEJ"}, rate, {"hpj", "HPJ"}}, " Neexistující kód zemědělských pozemků"};
+        return {
+            lists::bpej540, {{"b", "BPEJ"}, rate, {"hpj", "HPJ"}}, " Neexistující kód zemědělských pozemků"};
     }
 }
 

@@ -15,8 +15,10 @@ struct Slot {
     Percent percent;
 };
 
-constexpr Slot ofLand[] = {{&Record::kd, &Record::psd}, {&Record::kd1, &Record::psd1}, {&Record::kd2, &Record::psd2}};
-constexpr Slot ofStand[] = {{&Record::kp, &Record::psp}, {&Record::kp1, &Record::psp1}, {&Record::kp2, &Record::psp2}};
+constexpr Slot ofLand[] = {
+    {&Record::kd, &Record::psd}, {&Record::kd1, &Record::psd1}, {&Record::kd2, &Record::psd2}};
+constexpr Slot ofStand[] = {
+    {&Record::kp, &Record::psp}, {&Record::kp1, &Record::psp1}, {&Record::kp2, &Record::psp2}};
 constexpr int slotWidth = 6;
 
 /// `offer` gives a code's box its lists; `ruleOf`, if given, has the rule of a percentage.
@@ -47,10 +49,11 @@ Rule deductionRule(Percent percent)
 {
     return [percent](Record& r) {
         if (r.*percent < 0) {
-            return refuse("Hodnota srážky lesního pozemku musí být kladná !", "Chyba v hodnotě srážky pozemku",
-                          Icon::Stop);
+            return refuse("Hodnota srážky lesního pozemku musí být kladná !",
+                          "Chyba v hodnotě srážky pozemku", Icon::Stop);
         }
-        // A 0 always passes: the other two may exceed the limit by themselves, and the box must have a way out.
+        // A 0 always passes: the other two may exceed the limit by themselves, and the box must have a way
+        // out.
         if (r.*percent > 0 && deductionsOf(r) > 100)
             return refuse("Maximální % srážek může být 100%!", "Chyba hodnoty vstupu");
         return accept();
@@ -73,7 +76,9 @@ SlotRow forestLandSlots(const Page& page)
 
 SlotRow standSlots(const Page& page)
 {
-    const auto offer = [&](Box& box, Code code) { page.offer(box, PickKeys::Both, pickStandAdjustment(code)); };
+    const auto offer = [&](Box& box, Code code) {
+        page.offer(box, PickKeys::Both, pickStandAdjustment(code));
+    };
     Items cells = cellsOf(page, "Kódy a sazby pro dřevinu:", ofStand, offer);
     cells.push_back(total(page, "prcp", [](const Record& r) { return r.psp + r.psp1 + r.psp2; }));
     return {cells, "(Srážky (-), přirážka (+))"};
@@ -81,7 +86,9 @@ SlotRow standSlots(const Page& page)
 
 SlotRow landSlots(const Page& page)
 {
-    const auto offer = [&](Box& box, Code code) { page.offer(box, PickKeys::Both, pickLandAdjustment(code)); };
+    const auto offer = [&](Box& box, Code code) {
+        page.offer(box, PickKeys::Both, pickLandAdjustment(code));
+    };
     Items cells = cellsOf(page, "Kódy a sazby pro pozemek:", ofLand, offer);
     cells.push_back(total(page, "prcd", [](const Record& r) { return landStagesOf(r).prcd; }));
     return {cells, R"((Procenta nutno zadávat jako "záporné" pro srážky, jako "kladné" pro přirážky))"};

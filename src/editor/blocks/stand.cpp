@@ -88,7 +88,8 @@ Items speciesAreaRow(const Page& page, const Areas& areas)
         r.t2 = true;
         return accept();
     };
-    return inputRow("Výměra dřeviny:", page.input(&Record::p25, rule).length(areas.speciesDigits).grouped(), "m2");
+    return inputRow("Výměra dřeviny:", page.input(&Record::p25, rule).length(areas.speciesDigits).grouped(),
+                    "m2");
 }
 
 Items shareRow(const Page& page, const Areas& areas)
@@ -152,7 +153,9 @@ Items speciesRow(const Page& page, const SiteQuality& quality)
         if (record && record->s55.empty())
             record->s55 = "00";
     });
-    const auto abbreviation = [&regulation](const Record& r) { return speciesAbbreviation(regulation, r.s55); };
+    const auto abbreviation = [&regulation](const Record& r) {
+        return speciesAbbreviation(regulation, r.s55);
+    };
     return pairRow("Dřevina (kód / zkratka):", box, page.shownText("zkratka", abbreviation, 3));
 }
 
@@ -160,10 +163,10 @@ Items siteQualityRow(const Page& page, const SiteQuality& quality)
 {
     OpenCase& open = page.open;
     Box& index = page.input(&Record::p28, [&open](Record& r) { return checkSiteIndex(r, open.regulation); });
-    Box& siteClass = page.input(&Record::bos, [&open, quality](Record& r) { return checkSiteClass(r, open, quality); });
-    siteClass.readOnlyWhen([&current = open.current] {
-        return !current.isEditable() || isSiteIndex(current.record->p28);
-    });
+    Box& siteClass =
+        page.input(&Record::bos, [&open, quality](Record& r) { return checkSiteClass(r, open, quality); });
+    siteClass.readOnlyWhen(
+        [&current = open.current] { return !current.isEditable() || isSiteIndex(current.record->p28); });
     if (quality.blankWhenZero) {
         index.blankWhenZero();
         siteClass.blankWhenZero();

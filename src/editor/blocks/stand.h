@@ -24,8 +24,8 @@ Items shareRow(const Page& page, const Areas& areas);
 struct Age {
     QString caption = "Věk LHP / věk aktuální:";
     int least = 0;
-    bool offersShift = true;     ///< asks whether to add the years since the plan began
-    bool noneOnClearing = true;  ///< land without a stand (species "96") gets the age 0
+    bool offersShift = true;    ///< asks whether to add the years since the plan began
+    bool noneOnClearing = true; ///< land without a stand (species "96") gets the age 0
 };
 
 Items ageRow(const Page& page, const Age& age);
