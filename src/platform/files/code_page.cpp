@@ -56,12 +56,13 @@ QString decoded(QByteArrayView bytes, CodePage page)
 
 QByteArray encoded(QStringView text, CodePage page)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* end = bytes.data();
     for (const QChar character : text) {
         if (!character.isLowSurrogate())
-            bytes += byteOf(character.unicode(), page);
+            *end++ = byteOf(character.unicode(), page);
     }
+    bytes.truncate(end - bytes.constData());
     return bytes;
 }
 

@@ -2,7 +2,11 @@
 
 #include "platform/basics/rounding.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace orvela {
 namespace {
@@ -90,14 +94,21 @@ int compareCzech(QStringView first, QStringView second)
 
 QString czechNumber(double value, int decimals, Groups groups)
 {
-    QString text = QString::number(rounded(value, decimals), 'f', std::max(decimals, 0)).replace(u'.', u',');
-    if (groups == Groups::Blanks) {
-        const qsizetype firstDigit = text.startsWith(u'-') ? 1 : 0;
-        const qsizetype comma = text.contains(u',') ? text.indexOf(u',') : text.size();
-        for (qsizetype place = comma - 3; place > firstDigit; place -= 3)
-            text.insert(place, u' ');
+    // An annex writes millions of numbers, so the text is put together without the heap.
+    std::array<char, 400> plain; // the largest double has 309 digits
+    const auto written = std::to_chars(plain.data(), plain.data() + plain.size(), rounded(value, decimals),
+                                       std::chars_format::fixed, std::clamp(decimals, 0, 80));
+    const std::string_view digits(plain.data(), written.ptr);
+    const size_t firstDigit = digits.starts_with('-') ? 1 : 0;
+    const size_t point = std::min(digits.find('.'), digits.size());
+
+    QVarLengthArray<QChar, 32> text;
+    for (size_t place = 0; place < digits.size(); ++place) {
+        if (groups == Groups::Blanks && place > firstDigit && place < point && (point - place) % 3 == 0)
+            text.push_back(u' ');
+        text.push_back(QLatin1Char(place == point ? ',' : digits[place]));
     }
-    return text;
+    return QString(text.data(), text.size());
 }
 
 std::optional<double> parseNumber(QStringView typed)
