@@ -7,6 +7,8 @@
 #include "workspace/code_lists.h"
 #include "workspace/workspace.h"
 
+#include <QMap>
+
 namespace orvela {
 namespace {
 
@@ -25,15 +27,25 @@ QString planOf(const PlanHeader& header)
     return parts.join(", ");
 }
 
-Expression::Name landKindName(const Workspace& workspace, const Table& records)
+/// Their names by their codes.
+using LandKinds = QMap<double, QString>;
+
+LandKinds readLandKinds(const Workspace& workspace)
 {
-    QHash<double, QString> names;
+    LandKinds kinds;
     if (const auto list = Table::readIfPresent(workspace.pthc + lists::dr_poz.file)) {
         for (const int row : orderedRows(*list))
-            names.insert((*list)[row].number("dr_p"), (*list)[row].text("dr_poz"));
+            kinds.insert((*list)[row].number("dr_p"), (*list)[row].text("dr_poz"));
     }
-    return computedText(
-        [names, dr_p = records.fieldIndex("dr_p")](Row row) { return names.value(row.number(dr_p)); });
+    return kinds;
+}
+
+QString legendOf(const LandKinds& kinds)
+{
+    QStringList entries;
+    for (const auto& [code, name] : kinds.asKeyValueRange())
+        entries << QString::number(code) + QChar::Nbsp + name;
+    return entries.join(", ");
 }
 
 /// The abbreviation, or the code of a species that is not in the list.
@@ -66,7 +78,7 @@ Expression::Name adjustments(const Table& records, const QString& codes, const Q
                 all += u"; ";
             if (const QString code = row.text(codeField).trimmed(); !code.isEmpty())
                 all += code + ':' + QChar::Nbsp;
-            all += (percent > 0 ? '+' : '-') + QString::number(std::abs(percent));
+            all += QChar(percent > 0 ? u'+' : u'−') + QString::number(std::abs(percent));
         }
         return all;
     });
@@ -78,9 +90,9 @@ NameList annexNames(Workspace& workspace, const DataSet& set, PrintKind kind)
 {
     const Regulation& regulation = workspace.regulation();
     const Table& records = set.table;
-    const Filter isForest = [dr_p = records.fieldIndex("dr_p")](Row row) {
-        return row.number(dr_p) == forestLand;
-    };
+    const LandKinds landKinds = readLandKinds(workspace);
+    const int dr_p = records.fieldIndex("dr_p");
+    const Filter isForest = [dr_p](Row row) { return row.number(dr_p) == forestLand; };
     const auto workings = std::make_shared<PriceWorkings>(regulation, records);
 
     return {
@@ -93,7 +105,8 @@ NameList annexNames(Workspace& workspace, const DataSet& set, PrintKind kind)
         {"jak", constant(static_cast<double>(kind))},
         {"simplified", constant(&set.file.kind() == &simplifiedData)},
 
-        {"land_kind", landKindName(workspace, records)},
+        {"land_kind", computedText([=](Row row) { return landKinds.value(row.number(dr_p)); })},
+        {"land_kinds", constant(legendOf(landKinds))},
         {"species", speciesName(regulation, records)},
         {"stocked", computedFlag([s55 = records.fieldIndex("s55")](Row row) {
              return isStocked(row.text(s55).toStdString());

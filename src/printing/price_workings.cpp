@@ -26,13 +26,13 @@ double PriceWorkings::sitePrice(Row row) const
     return regulation_.slt.priceOf(row.text(p21_p21ch_).toStdString());
 }
 
-double PriceWorkings::adjustedSitePrice(Row row) const
+double PriceWorkings::adjustedSitePrice(Row row)
 {
-    const double reduced = reducedSiteTypePrice({.p21_p21ch = row.text(p21_p21ch_).toStdString(),
-                                                 .psd = qRound(row.number(psd_)),
-                                                 .psd1 = qRound(row.number(psd1_)),
-                                                 .psd2 = qRound(row.number(psd2_))},
-                                                regulation_);
+    land_.p21_p21ch = row.text(p21_p21ch_).toStdString();
+    land_.psd = qRound(row.number(psd_));
+    land_.psd1 = qRound(row.number(psd1_));
+    land_.psd2 = qRound(row.number(psd2_));
+    const double reduced = reducedSiteTypePrice(land_, regulation_);
     const double weight = row.number(p25_) * row.number(kppr_);
     const double price = row.number(cena_p_);
     return weight == 0 || roundsTo(reduced * weight, price, 0.02) ? reduced : price / weight;

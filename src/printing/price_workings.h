@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/record.h"
 #include "platform/tables/table.h"
 
 namespace orvela {
@@ -22,7 +23,7 @@ public:
     double sitePrice(Row row) const;
 
     /// After the deductions and any floor.
-    double adjustedSitePrice(Row row) const;
+    double adjustedSitePrice(Row row);
 
     const StandFigures& stand(Row row);
 
@@ -47,6 +48,7 @@ private:
     int kcs_ha_v_ = records_.fieldIndex("kcs_ha_v");
     int vek_f_ = records_.fieldIndex("vek_f");
 
+    Record land_; ///< only its site type and deductions count
     int standRow_ = -1;
     StandFigures stand_;
 };

@@ -155,7 +155,7 @@ private:
     {
         return "\\plain" + length("sb", style.spaceAbove * paper_.fontSize) +
                length("sa", style.spaceBelow * paper_.fontSize) + fontSize(paper_.fontSize) +
-               (style.bold ? "\\b" : "");
+               (style.bold ? "\\b" : "") + (style.italic ? "\\i" : "");
     }
 
     RowFormat formatOf(const LineStyle& style) const
@@ -179,8 +179,12 @@ private:
         for (const ReportCell& cell : cells)
             row.append(format.cell).append(rightEdges_[cell.lastColumn]);
         row += format.paragraph;
-        for (const ReportCell& cell : cells)
-            row.append(cell.isNumber ? "\\qr " : "\\ql ").append(escaped(cell.text)).append("\\cell");
+        bool afterNumber = false;
+        for (const ReportCell& cell : cells) {
+            const bool indented = std::exchange(afterNumber, cell.isNumber) && !cell.isNumber;
+            row.append(cell.isNumber ? "\\qr" : "\\ql").append(indented ? indent_ : "\\li0").append(' ');
+            row.append(escaped(cell.text)).append("\\cell");
+        }
         file_.write(row + "\\row\n");
     }
 
@@ -188,6 +192,7 @@ private:
     const Paper paper_;
     SafeSave& file_;
     QByteArrayList rightEdges_;
+    const QByteArray indent_ = length("li", paper_.characterWidth); ///< parts a text from a number before it
 };
 
 } // namespace

@@ -6,9 +6,7 @@ namespace {
 /// The grand total is never parted from the count of incomplete records, which is the first note.
 bool mayBreakBetween(const ReportLine& above, const ReportLine& below)
 {
-    if (above.kind == ReportLine::Heading || above.kind == ReportLine::GrandTotal)
-        return false;
-    return below.kind != ReportLine::Total && below.kind != ReportLine::GrandTotal;
+    return above.kind != ReportLine::Heading && above.kind != ReportLine::GrandTotal && !below.hasSums();
 }
 
 int endOfPage(const std::vector<ReportLine>& lines, int start, double room, const PageRoom& measure)

@@ -20,6 +20,7 @@ struct Lettering {
     bool bold = false;
     int ink = 0;
     bool alignRight = false;
+    bool italic = false;
 };
 
 QColor grey(int ink)
@@ -45,6 +46,7 @@ public:
         if (text.isEmpty())
             return;
         font_.setBold(lettering.bold);
+        font_.setItalic(lettering.italic);
         const double scale = lettering.size / designSize;
         const double natural = QFontMetricsF(font_).horizontalAdvance(text) * scale;
         const double shown = std::min(natural, width);
@@ -163,11 +165,13 @@ double PaintedPages::paintLine(Pen& pen, const SetLine& line, const LineStyle& s
     pen.rule(area, area.bottom(), style.ruleBelow);
 
     for (const auto& piece : line.pieces) {
-        // Letters may be wider than digits, so a text may reach into the gap after its column.
-        const double characters = piece.width + (piece.alignRight ? 0 : Paper::gap / 2.0);
-        pen.write(piece.text, area.left() + (piece.x + Paper::gap / 2.0) * paper_.characterWidth,
+        // Letters may be wider than digits, so a text may reach into the gap on its free side.
+        constexpr double halfGap = Paper::gap / 2.0;
+        const double x = piece.alignRight ? piece.x : piece.x + halfGap;
+        pen.write(piece.text, area.left() + x * paper_.characterWidth,
                   top + (style.spaceAbove + piece.row * leading) * paper_.fontSize,
-                  characters * paper_.characterWidth, {paper_.fontSize, style.bold, 0, piece.alignRight});
+                  (piece.width + halfGap) * paper_.characterWidth,
+                  {paper_.fontSize, style.bold, 0, piece.alignRight, style.italic});
     }
     return area.bottom();
 }

@@ -37,12 +37,9 @@ LineStyle styleOf(const ReportLine& line)
     case ReportLine::Continued:
         return {.bold = true, .hairlineBelow = true, .spaceAbove = 0.9, .spaceBelow = 0.25};
     case ReportLine::Total:
-        return {.bold = true,
-                .ruleAbove = line.level == 0 ? 0.5 : 0,
-                .ruleBelow = line.level == 0 ? 0.5 : 0,
-                .hairlineBelow = true,
-                .spaceAbove = 0.25,
-                .spaceBelow = 0.25};
+        return {.bold = true, .ruleAbove = 0.5, .ruleBelow = 0.5, .spaceAbove = 0.3, .spaceBelow = 0.3};
+    case ReportLine::Subtotal:
+        return {.italic = true, .shaded = true, .hairlineBelow = true, .spaceAbove = 0.2, .spaceBelow = 0.2};
     case ReportLine::GrandTotal:
         return {.bold = true,
                 .shaded = true,

@@ -36,10 +36,11 @@ constexpr int factsPerRow = 3;
 /// Greys, from 0 for black to 255.
 constexpr int quietInk = 80;
 constexpr int hairlineInk = 200;
-constexpr int shadeInk = 238;
+constexpr int shadeInk = 241;
 
 struct LineStyle {
     bool bold = false;
+    bool italic = false;
     bool shaded = false;
     double ruleAbove = 0; ///< thickness of a black rule
     double ruleBelow = 0;

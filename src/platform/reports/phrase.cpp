@@ -19,10 +19,16 @@ QString plainNumber(double value)
     return text;
 }
 
+QString onOneLine(QString text)
+{
+    std::ranges::replace_if(text, [](QChar character) { return character < u' '; }, u' ');
+    return std::move(text).trimmed();
+}
+
 QString shown(Value value, std::optional<int> decimals)
 {
     if (auto* text = std::get_if<QString>(&value))
-        return std::move(*text).simplified();
+        return onOneLine(std::move(*text));
     if (const auto* number = std::get_if<double>(&value))
         return decimals ? czechNumber(*number, *decimals) : plainNumber(*number);
     if (const auto* flag = std::get_if<bool>(&value))

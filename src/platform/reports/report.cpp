@@ -139,7 +139,7 @@ private:
             const bool repeatsLineAbove =
                 open.members == 1 && group.heading.isEmpty() && details_ == Details::Shown;
             if (!repeatsLineAbove && !group.total((*report_.table_)[lastRow_]).isEmpty())
-                addTotal(ReportLine::Total, level, open);
+                addTotal(group.heading.isEmpty() ? ReportLine::Subtotal : ReportLine::Total, level, open);
             open.members = 0;
             std::ranges::fill(open.sums, 0);
         }
@@ -252,7 +252,7 @@ std::vector<ReportCell> Report::cells(const ReportLine& line) const
 
     // The label takes the room before the first sum.
     cells.push_back({label(line), 0, count - 1});
-    if (line.kind != ReportLine::Total && line.kind != ReportLine::GrandTotal)
+    if (!line.hasSums())
         return cells;
     int column = std::ranges::find_if(columns(), &BoundLayout::Column::sum) - columns().begin();
     cells.front().lastColumn = column - 1;
@@ -271,7 +271,7 @@ QString Report::label(const ReportLine& line) const
     if (line.kind == ReportLine::GrandTotal)
         return "CELKEM";
     const Row row = (*table_)[line.row];
-    if (line.kind == ReportLine::Total)
+    if (line.hasSums())
         return layout_.groups[line.level].total(row);
     if (line.kind == ReportLine::Heading)
         return layout_.groups[line.level].heading(row);
@@ -290,7 +290,7 @@ std::optional<ReportLine> Report::continuation(const ReportLine& line) const
         openGroups = std::ssize(layout_.groups);
     else if (line.kind == ReportLine::Heading)
         openGroups = line.level;
-    else if (line.kind == ReportLine::Total)
+    else if (line.kind == ReportLine::Total || line.kind == ReportLine::Subtotal)
         openGroups = line.level + 1;
 
     for (int level = openGroups - 1; level >= 0; --level) {

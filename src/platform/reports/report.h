@@ -12,7 +12,8 @@ struct ReportLine {
         Heading,   ///< opens a group
         Continued, ///< repeats the headings of the groups down to `level` on a new page
         Detail,
-        Total, ///< closes a group
+        Total,    ///< closes a group with a heading
+        Subtotal, ///< closes any other group
         GrandTotal,
         Note,
     };
@@ -21,6 +22,8 @@ struct ReportLine {
     int level = 0; ///< of the group, from 0 for the outermost; of a note, its number
     int row = 0;   ///< the record, or one of the group's
     int sums = 0;  ///< where the sums of a total begin
+
+    bool hasSums() const { return kind == Total || kind == Subtotal || kind == GrandTotal; }
 };
 
 /// A text over one column or several.

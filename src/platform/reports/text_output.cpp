@@ -78,7 +78,7 @@ public:
             if (line.kind == ReportLine::GrandTotal)
                 rows << rule('=');
             append(rows, grid_.set(line));
-            if (isSpacedBelow(line))
+            if (line.hasSums()) // with no bold letters at hand, a blank row sets a total apart
                 rows << QString();
         }
         rows.resize(std::max(rows.size(), linesPerPage_ - foot_.size()));
@@ -91,15 +91,9 @@ public:
 private:
     static constexpr int pageLabelWidth = 26;
 
-    /// With no bold letters at hand, a blank row sets a total apart.
-    static bool isSpacedBelow(const ReportLine& line)
-    {
-        return line.kind == ReportLine::Total || line.kind == ReportLine::GrandTotal;
-    }
-
     int heightOf(const ReportLine& line) const
     {
-        return grid_.rowsOf(line) + isSpacedBelow(line) + (line.kind == ReportLine::GrandTotal);
+        return grid_.rowsOf(line) + line.hasSums() + (line.kind == ReportLine::GrandTotal);
     }
 
     double roomBelow(const QStringList& head) const { return linesPerPage_ - head.size() - foot_.size(); }

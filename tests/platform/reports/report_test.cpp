@@ -1,0 +1,124 @@
+#include "platform/files/failure.h"
+#include "platform/reports/sample.h"
+#include "support/printers.h"
+
+#include <QMap>
+
+#include <gmock/gmock.h>
+
+namespace orvela {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+QStringList linesOf(const Report& report)
+{
+    QStringList lines;
+    for (const ReportLine& line : report.lines()) {
+        QStringList texts;
+        for (const ReportCell& cell : report.cells(line))
+            texts << cell.text;
+        lines << texts.join('|');
+    }
+    return lines;
+}
+
+TEST(Layout, FaultsAreToldWithTheirFileAndLine)
+{
+    const QByteArray column = "column A\n  text {name}\n";
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"# one\n\ntitel X", "main.layout má chybu na řádku 3"},
+        {"  sum", "na řádku 1"},
+        {column + "  heading X", "na řádku 3"},
+        {column + "  decimals 99", "počet desetinných míst"},
+        {"let x", "chybí název"},
+        {"include ../secret", "z téže složky"},
+        {"include /etc/passwd", "z téže složky"},
+        {"include loop", "loop.layout má chybu na řádku 1: soubor „MAIN“ už byl vložen"},
+        {"title \xFF.", "UTF-8"},
+        {"", "žádný sloupec"},
+        {"column A", "buď „text“, nebo „number“"},
+        {column + "  sum", "nelze sečíst"},
+        {"column A\n  number price\n  sum", "první sloupec"},
+        {column + "column B\n  number name", "main.layout má chybu: Výraz „name“ nedává číslo"},
+        {column + "title {nonesuch}", "nonesuch"},
+        {column + "title [{name}", "závorky"},
+        {column + "title {name", "závorky"},
+        {column + "let a = a + 1", "main.layout má chybu"},
+    };
+    const Sample sample;
+    for (const auto& [text, message] : cases) {
+        const QMap<QString, QByteArray> files{{"/main.layout", text}, {"/loop.layout", "include MAIN"}};
+        const auto source = [&](const QString& path) { return files.value(path); };
+        EXPECT_THAT([&] { Report(parseLayout("/", "main", source), sample.table, {}); },
+                    ThrowsMessage<FileFailure>(HasSubstr(message)))
+            << text.toStdString();
+    }
+}
+
+TEST(Phrase, WritesValuesInCzechAndDropsWhatIsBlank)
+{
+    Sample sample;
+    sample.add("", " buk\r\nlesní ", 1234.5);
+    const std::pair<const char*, const char*> cases[] = {
+        {"<{name}>", "<buk  lesní>"},
+        {"{price} a {price:2}", "1234,5 a 1 234,50"},
+        {"{price * 2000}", "2469000"},
+        {"x[/{place}][ ({price - price})][ {price:0} Kč]", "x 1 235 Kč"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Phrase(text, sample.table, {})(sample.table[0]), expected);
+}
+
+TEST(Report, TotalsAreSumsOfThePrintedLinesInNestedGroups)
+{
+    Sample sample;
+    sample.add("A", "buk", 0.005);
+    sample.add("A", "buk", 0.005);
+    sample.add("A", "dub", 1000);
+    sample.add("B", "dub", -2.5); // the inner group ends with the outer one, though its key stays
+    const QByteArray layout = priceList + "group {name}\n  total Za {name}";
+
+    EXPECT_THAT(linesOf(sample.report(layout)),
+                ElementsAre("Místo A", "buk|0,01", "buk|0,01", "Za buk|0,02", "dub|1 000,00", "Za A|1 000,02",
+                            "Místo B", "dub|-2,50", "Za B|-2,50", "CELKEM|997,52", "Počet záznamů: 4."));
+    EXPECT_THAT(linesOf(sample.report(layout, Details::Hidden)),
+                ElementsAre("Místo A", "Za buk|0,02", "Za dub|1 000,00", "Za A|1 000,02", "Místo B",
+                            "Za dub|-2,50", "Za B|-2,50", "CELKEM|997,52", "Počet záznamů: 4."));
+}
+
+TEST(Report, ColumnsNotesAndMarksAppearOnlyWhereRecordsCallForThem)
+{
+    const QByteArray layout = R"(
+incomplete price = 0
+column Název
+    text {name}
+column Sleva
+    number price
+    when price < 0
+column Cena
+    number price
+    when price >= 0
+    sum
+note Sleva se odečítá.
+    when price < 0
+)";
+    Sample sample;
+    EXPECT_THAT(linesOf(sample.report(layout)), ElementsAre("Výběr neobsahuje žádné záznamy."));
+
+    sample.add("", "buk", 5);
+    EXPECT_THAT(linesOf(sample.report(layout)),
+                ElementsAre("buk|5", "CELKEM|5", "Počet záznamů: 1, z toho neúplných: 0."));
+
+    sample.add("", "dub", 0);
+    sample.add("", "habr", -1);
+    EXPECT_THAT(linesOf(sample.report(layout)),
+                ElementsAre("|buk||5", "!|dub||0", "|habr|-1|", "CELKEM|5",
+                            "Počet záznamů: 3, z toho neúplných: 1 (označeny znakem „!“).",
+                            "Sleva se odečítá."));
+}
+
+} // namespace
+} // namespace orvela

@@ -1,0 +1,209 @@
+#include "platform/files/file_names.h"
+#include "platform/files/safe_save.h"
+#include "printing/printed_case.h"
+#include "support/failing_disk.h"
+
+#include <QAbstractButton>
+#include <QDir>
+
+namespace orvela {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QString byParcel = "Dle \"Čísel parcel\"";
+
+class Routing : public PrintedCase {
+protected:
+    Routing() { writeEveryKind(); }
+
+    /// Picks the first data set, of the kind with this option, and arrives at the destination dialog.
+    static void pickDataSet(User& user, const QString& option = {})
+    {
+        user.sees("Otevírání souboru");
+        if (!option.isEmpty())
+            user.click(option);
+        user.press("Down Enter");
+        user.sees("Směrování tisku");
+    }
+
+    /// Confirms the destination that the keys choose, and prints by parcel.
+    static void printBy(User& user, const QString& keys)
+    {
+        user.press(keys + " Enter");
+        user.sees("Vyberte typ pro tiskový výstup");
+        user.click(byParcel);
+    }
+
+    QStringList written() const { return filesMatching(workspace->path, "P*") + filesMatching(workspace->path, "*.doc"); }
+};
+
+TEST_F(Routing, TextFilesGoUnderTheProposedOrTheTypedName)
+{
+    workspace->path += QString("dlouhá cesta ").repeated(4).trimmed() + '/';
+    makeFolder(workspace->path);
+    writeEveryKind();
+    workspace->row = 50;
+
+    menu("4.1.3.1", [&](User& user) {
+        pickDataSet(user);
+        user.press("Up Up Tab");
+        user.type("zahozeno");
+        user.press("Shift+Tab Down Up");
+        EXPECT_EQ(user.shown("outfil"), QDir::toNativeSeparators(dataFile("P_#Les.PRN")));
+        printBy(user, "");
+    });
+    menu("4.1.3.4", [&](User& user) {
+        pickDataSet(user);
+        printBy(user, "Alt+A");
+    });
+    menu("4.1.3.2", [&](User& user) {
+        pickDataSet(user);
+        user.press("Alt+A Tab");
+        user.type(" Porosty.txt ");
+        printBy(user, "");
+    });
+
+    EXPECT_THAT(written(), testing::UnorderedElementsAre("P_#Les.PRN2", "PrintFile_§Les.PRN", "Porosty.txt2"));
+    EXPECT_EQ(readFile(dataFile("P_#Les.PRN2")).count('\n'), 50);
+    EXPECT_EQ(linesOfTextFile(dataFile("Porosty.txt2")).first(), "OCENĚNÍ LESNÍCH POROSTŮ");
+}
+
+TEST_F(Routing, TheKindDialogOffersWhatTheDataSetHasAndPrintsNothingOnRequest)
+{
+    const QString greenery = QString(nonForestStands.caption).remove('&');
+    const std::tuple<const char*, QString, const char*> cases[] = {
+        {"4.1.3.1", "", "-NOČD"},       {"4.1.3.2", "", "-NOČD"},       {"4.1.3.3", "", "VNOČD"},
+        {"4.1.3.1", greenery, "-N-Č-"}, {"4.1.3.2", greenery, "-N-Č-"}, {"4.1.3.3", greenery, "VN---"},
+        {"4.1.3.4", "", "-NOČ-"},
+    };
+    for (const auto& [bar, option, expected] : cases) {
+        menu(bar, [&](User& user) {
+            pickDataSet(user, option);
+            user.press("Alt+A Enter");
+            user.sees("Vyberte typ");
+            QString enabled; // by the first letters of the options
+            for (const auto* button : user.window().findChildren<QAbstractButton*>())
+                enabled += button->isEnabled() ? button->text().remove("Dle \"").remove('&').front() : '-';
+            EXPECT_EQ(enabled, expected) << bar;
+            user.click("Netiskni nic");
+        });
+    }
+    EXPECT_THAT(written(), IsEmpty());
+}
+
+TEST_F(Routing, PreviewIsPresetAndThePrinterAsksFirst)
+{
+    menu("4.1.3.3", [&](User& user) {
+        pickDataSet(user);
+        printBy(user, "");
+        user.sees("Náhled tisku – Celkové ocenění");
+        user.press("Esc");
+    });
+    menu("4.1.3.3", [&](User& user) {
+        pickDataSet(user);
+        printBy(user, "Up");
+        ASSERT_TRUE(user.modalWindow() && user.modalWindow()->inherits("QPrintDialog"));
+        user.sees("");
+        user.press("Esc");
+    });
+    menu("4.1.3.3", [&](User& user) {
+        pickDataSet(user);
+        user.press("Alt+A Esc");
+    });
+    EXPECT_THAT(written(), IsEmpty());
+}
+
+TEST_F(Routing, ADocumentStaysInItsFolderAndReplacesTheOldOneOnlyWhenFinished)
+{
+    const auto toNameDialog = [&](User& user) {
+        pickDataSet(user);
+        printBy(user, "Down");
+        user.sees("generování dat do tvaru MS WORD");
+        EXPECT_EQ(user.shown("outfil"), "#Les");
+    };
+    menu("4.1.3.1", [&](User& user) {
+        toNameDialog(user);
+        user.type("../ven");
+        user.press("Enter");
+        user.answers("nesmí být prázdné ani obsahovat");
+        user.press("Ctrl+A");
+        user.type("  #Les ");
+        user.press("Enter");
+        user.answers("Výstup do souboru #Les proběhl OK  ");
+    });
+    const QByteArray document = readFile(dataFile("#Les.DOC"));
+    EXPECT_TRUE(document.startsWith("{\\rtf1"));
+
+    const FailingDisk full;
+    menu("4.1.3.2", [&](User& user) {
+        toNameDialog(user);
+        user.press("Enter");
+        user.answers("Nastala chyba číslo: -1\nSoubor ");
+    });
+    EXPECT_EQ(readFile(dataFile("#Les.DOC")), document);
+    EXPECT_THAT(written(), ElementsAre("#Les.DOC"));
+}
+
+TEST_F(Routing, AnUnwritableFileAndADamagedLayoutAreReportedAndAMissingLayoutIsNot)
+{
+    const auto printLand = [&](const QString& message) {
+        menu("4.1.3.1", [&](User& user) {
+            pickDataSet(user);
+            printBy(user, "Alt+A");
+            if (!message.isEmpty())
+                user.answers(message);
+        });
+    };
+    {
+        const FailingDisk full;
+        printLand("P_#Les.PRN2 nelze");
+    }
+    saveFile(workspace->pthc + "annex_land.layout", "title X\nnesmysl");
+    printLand("annex_land.layout má chybu na řádku 2");
+    removeFile(workspace->pthc + "orvela_cpy.layout");
+    printLand({});
+    EXPECT_THAT(written(), IsEmpty());
+}
+
+TEST_F(Routing, TheViewerListsPrintFilesOfEveryKindAndOpensThemInTurn)
+{
+    for (const char* name : {"a.PRN", "b.PRN2", "c.chr"})
+        saveFile(dataFile(name), name);
+    menu("5.7", [&](User& user) {
+        user.sees("Otevírání  tiskových souborů");
+        EXPECT_EQ(user.shown("wild"), "*.prn");
+        EXPECT_THAT(user.listed(), ElementsAre("a.PRN", "b.PRN2", "[..]"));
+        user.press("Down Shift+Down Enter");
+        user.sees("a.PRN");
+        user.act([&] { removeFile(dataFile("b.PRN2")); });
+        user.press("Esc");
+        user.answers("Chyba: ");
+    });
+}
+
+TEST_F(Routing, CodeListsAndRegistersOpenTheirPreviews)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"2.1", "", "Vlastníci a nájemci"},
+        {"2.5.1", "", "Názvy, zkratky a kódy dřevin"},
+        {"2.5.7", "F12", "Sazby zjednodušeného oceňování"},
+        {"2.7.6", "F12", "Výnosové ceny"},
+    };
+    for (const auto& [bar, key, title] : cases) {
+        menu(bar, [&](User& user) {
+            user.sees("");
+            if (*key)
+                user.press(key);
+            else
+                user.click("Tisk");
+            user.sees(QString("Náhled tisku – ") + title);
+            user.press("Esc");
+            user.press("Esc");
+        });
+    }
+}
+
+} // namespace
+} // namespace orvela

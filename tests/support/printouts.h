@@ -1,0 +1,17 @@
+#pragma once
+
+#include "support/printers.h"
+
+// Printouts as their readers get them: lines of text, in which every run of blanks is made one blank.
+
+namespace orvela {
+
+QStringList linesOfTextFile(const QString& path);
+
+/// As Poppler reads it.
+QStringList linesOfPdf(const QString& path);
+
+/// As LibreOffice prints it.
+QStringList linesOfDocument(const QString& path);
+
+} // namespace orvela
