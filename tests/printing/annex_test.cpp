@@ -68,7 +68,8 @@ TEST_F(Annexes, TextDocumentAndPdfShowTheTotalsOfTheData)
     ASSERT_GT(forestLand, 0);
     ASSERT_GT(stands, 0);
     const auto sums = [](const QString& start, double land, double stand) {
-        return QStringList{start, czechNumber(land, 2), czechNumber(stand, 2), czechNumber(land + stand, 2)}.join(' ');
+        return QStringList{start, czechNumber(land, 2), czechNumber(stand, 2), czechNumber(land + stand, 2)}
+            .join(' ');
     };
 
     write("#Les.dbf", records);
@@ -129,7 +130,9 @@ TEST_F(Annexes, EachLayoutGetsItsRecordsInItsOrder)
     for (const Case& each : cases) {
         SCOPED_TRACE(each.layout);
         const DataSet set = opened(each.data.prefix + "Les.dbf", each.data);
-        EXPECT_TRUE(annexOf(*workspace, set, each.annex, each.kind).value().layout.path.contains(QString("orvela_") + each.layout));
+        EXPECT_TRUE(annexOf(*workspace, set, each.annex, each.kind)
+                        .value()
+                        .layout.path.contains(QString("orvela_") + each.layout));
         QStringList parcels;
         for (const PrintedLine& line : detailsOf(set, each.annex, each.kind))
             parcels << line["Parcela"];
@@ -167,7 +170,8 @@ TEST_F(Annexes, EveryStandPriceFollowsFromItsLine)
     for (const PrintedLine& line : lines) {
         const double c = line.number("c");
         const double value = (line.number("Au") - c) * line.number("fa") * line.number("fo") + c;
-        EXPECT_NEAR(value * line.number("Zakm.") / 10 * line.number("Kv") * line.number("Výměra") * line.adjustment(),
+        EXPECT_NEAR(value * line.number("Zakm.") / 10 * line.number("Kv") * line.number("Výměra") *
+                        line.adjustment(),
                     line.number("Cena porostu"), 1.5)
             << line.values().join('|').toStdString();
     }
@@ -213,14 +217,17 @@ TEST_F(Annexes, EveryLandPriceFollowsFromItsLine)
     ASSERT_EQ(lines.size(), records.size());
     for (const PrintedLine& line : lines) {
         SCOPED_TRACE(line.values().join('|').toStdString());
-        const auto isFirstStage = [&](const QString& entry) { return line["Druh poz."] == "13" && entry.startsWith('1'); };
-        const double adjusted = line.number("Základní cena") * line.number("Kn", 1) * line.adjustment(isFirstStage) *
-                                line.adjustment(std::not_fn(isFirstStage));
+        const auto isFirstStage = [&](const QString& entry) {
+            return line["Druh poz."] == "13" && entry.startsWith('1');
+        };
+        const double adjusted = line.number("Základní cena") * line.number("Kn", 1) *
+                                line.adjustment(isFirstStage) * line.adjustment(std::not_fn(isFirstStage));
         const double printed = line.number("Upravená cena");
         if (adjusted >= 1 || printed != 1) {
             EXPECT_NEAR(adjusted, printed, 0.00005);
         }
-        EXPECT_NEAR(printed * line.number("Výměra") * line.number("K", 1) * line.number("Ki", 1) * line.number("Kp"),
+        EXPECT_NEAR(printed * line.number("Výměra") * line.number("K", 1) * line.number("Ki", 1) *
+                        line.number("Kp"),
                     line.number("Cena pozemku"), 0.005);
     }
 }

@@ -18,9 +18,21 @@ protected:
     /// Agricultural land: (5.40 - 15 %) x 2000 m2 x Ki 1.1 = 10 098 Kč.
     static Record field()
     {
-        Record record{.katastr = "Křtiny", .parcela = "20", .dr_p = 2, .parc_m2 = 2000, .ico = "12345678",
-                      .p25 = 2000, .p21_p21ch = "52901", .kd = "1.1", .kd1 = "2", .psd = -20, .psd1 = 5,
-                      .kopr = 1, .ki = 1.1, .xx = 1, .kcs_ha = 5.4};
+        Record record{.katastr = "Křtiny",
+                      .parcela = "20",
+                      .dr_p = 2,
+                      .parc_m2 = 2000,
+                      .ico = "12345678",
+                      .p25 = 2000,
+                      .p21_p21ch = "52901",
+                      .kd = "1.1",
+                      .kd1 = "2",
+                      .psd = -20,
+                      .psd1 = 5,
+                      .kopr = 1,
+                      .ki = 1.1,
+                      .xx = 1,
+                      .kcs_ha = 5.4};
         valueNonForestLand(record);
         return record;
     }

@@ -36,7 +36,10 @@ protected:
         user.click(byParcel);
     }
 
-    QStringList written() const { return filesMatching(workspace->path, "P*") + filesMatching(workspace->path, "*.doc"); }
+    QStringList written() const
+    {
+        return filesMatching(workspace->path, "P*") + filesMatching(workspace->path, "*.doc");
+    }
 };
 
 TEST_F(Routing, TextFilesGoUnderTheProposedOrTheTypedName)
@@ -65,7 +68,8 @@ TEST_F(Routing, TextFilesGoUnderTheProposedOrTheTypedName)
         printBy(user, "");
     });
 
-    EXPECT_THAT(written(), testing::UnorderedElementsAre("P_#Les.PRN2", "PrintFile_§Les.PRN", "Porosty.txt2"));
+    EXPECT_THAT(written(),
+                testing::UnorderedElementsAre("P_#Les.PRN2", "PrintFile_§Les.PRN", "Porosty.txt2"));
     EXPECT_EQ(readFile(dataFile("P_#Les.PRN2")).count('\n'), 50);
     EXPECT_EQ(linesOfTextFile(dataFile("Porosty.txt2")).first(), "OCENĚNÍ LESNÍCH POROSTŮ");
 }

@@ -21,7 +21,8 @@ QString plainNumber(double value)
 
 QString onOneLine(QString text)
 {
-    std::ranges::replace_if(text, [](QChar character) { return character < u' '; }, u' ');
+    std::ranges::replace_if(
+        text, [](QChar character) { return character < u' '; }, u' ');
     return std::move(text).trimmed();
 }
 

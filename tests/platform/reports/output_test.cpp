@@ -18,7 +18,6 @@
 namespace orvela {
 namespace {
 
-
 void writePdf(const Report& report, const QString& path, const QString& range = {})
 {
     const PaintedPages pages(report);
@@ -61,11 +60,13 @@ TEST(TextOutput, PagesHaveTheirLengthHeadsAndNumbersAndLoseNoLine)
             const QString& page = pages[index];
             EXPECT_EQ(page.count('\n'), length);
             EXPECT_TRUE(page.endsWith(QString("Strana %1 z %2\r\n").arg(index + 1).arg(pages.size())));
-            const QStringList table = page.section("Kč/m2\r\n", 1).trimmed().split("\r\n", Qt::SkipEmptyParts);
+            const QStringList table =
+                page.section("Kč/m2\r\n", 1).trimmed().split("\r\n", Qt::SkipEmptyParts);
             ASSERT_GE(table.size(), 5) << page.toStdString();
             EXPECT_TRUE(table[1].startsWith("Místo ")) << "no heading above:\n" << page.toStdString();
             EXPECT_TRUE(table[2].startsWith("strom")) << "a lone total:\n" << page.toStdString();
-            EXPECT_FALSE(table[table.size() - 3].startsWith("Místo ")) << "a lone heading:\n" << page.toStdString();
+            EXPECT_FALSE(table[table.size() - 3].startsWith("Místo ")) << "a lone heading:\n"
+                                                                       << page.toStdString();
         }
     }
 }
@@ -116,7 +117,9 @@ TEST(PrinterOutput, PrintsTheChosenPagesOnly)
 {
     const Sample sample = forest();
     const Report report = sample.report(priceList);
-    const auto foot = [&](int page) { return QString("Pata Strana %1 z %2").arg(page).arg(PaintedPages(report).count()); };
+    const auto foot = [&](int page) {
+        return QString("Pata Strana %1 z %2").arg(page).arg(PaintedPages(report).count());
+    };
     const ScratchFolder folder;
 
     writePdf(report, folder.path("a.pdf"), "2-3");
@@ -136,9 +139,13 @@ TEST(Preview, TurnsPagesAndZoomsByKeys)
     drive([&] { preview(pages); },
           [&](User& user) {
               user.sees("Náhled tisku – Ceník");
-              const std::pair<const char*, int> steps[] = {
-                  {"PgUp", 1}, {"PgDown PgDown", 3}, {"+ + + + + + + +", 3}, {"End", pages.count()},
-                  {"PgDown PgUp", pages.count() - 1}, {"Home - - - - - - - -", 1}, {"PgDown", 2}};
+              const std::pair<const char*, int> steps[] = {{"PgUp", 1},
+                                                           {"PgDown PgDown", 3},
+                                                           {"+ + + + + + + +", 3},
+                                                           {"End", pages.count()},
+                                                           {"PgDown PgUp", pages.count() - 1},
+                                                           {"Home - - - - - - - -", 1},
+                                                           {"PgDown", 2}};
               for (const auto& [keys, page] : steps) {
                   user.press(keys);
                   EXPECT_EQ(user.shown("Strana").trimmed(), QString::number(page)) << keys;

@@ -43,7 +43,7 @@ TEST(Layout, FaultsAreToldWithTheirFileAndLine)
         {column + "  sum", "nelze sečíst"},
         {"column A\n  number price\n  sum", "první sloupec"},
         {column + "column B\n  number name", "main.layout má chybu: Výraz „name“ nedává číslo"},
-        {column + "title {nonesuch}", "nonesuch"},
+        {column + "title {nonesuch}", "NONESUCH"},
         {column + "title [{name}", "závorky"},
         {column + "title {name", "závorky"},
         {column + "let a = a + 1", "main.layout má chybu"},
