@@ -130,8 +130,8 @@ void TableImage::setRecord(int row, std::string_view record)
 
 void TableImage::append(std::string_view record)
 {
-    bytes_.append(record.data(), record.size());
-    ++header_.count;
+    bytes_.resize(positionOf(count() + 1)); // grows in place, where QByteArray::append would copy the table
+    setRecord(header_.count++, record);
 }
 
 void TableImage::truncate(int count)
