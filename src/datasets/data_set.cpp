@@ -58,17 +58,16 @@ DataSet openWith(Table (*load)(const QString&, Tags), const Workspace& workspace
         verse(file);
         table = load(file.path(), tags);
     }
-    DataSet set(workspace, file, std::move(table));
-    fillCoefficient(set.table, "k34");
-    return set;
+    return {workspace, file, std::move(table), readHeader(file.headerPath())};
 }
 
 } // namespace
 
-DataSet::DataSet(const Workspace& workspace, DataSetFile files, Table records)
-    : file(std::move(files)), table(std::move(records)), header(readHeader(file.headerPath())),
-      owners(workspace), records_(table)
+DataSet::DataSet(const Workspace& workspace, DataSetFile files, Table records, PlanHeader plan)
+    : file(std::move(files)), table(std::move(records)), header(std::move(plan)), owners(workspace),
+      records_(table)
 {
+    fillCoefficient(table, "k34");
     for (int row = 0; row < table.count(); ++row) {
         if (!table[row].isDeleted()) {
             owner = owners.of(read(row).ico);
@@ -89,7 +88,8 @@ DataSet openForReading(const Workspace& workspace, const DataSetFile& file)
 
 void verse(const DataSetFile& file)
 {
-    const Table table = recordsOf(file);
+    Table table = recordsOf(file);
+    fillCoefficient(table, "k34"); // or the opening would save all again
     copyFile(file.path(), stemOf(file.path()) + ".BAK");
     table.saveAs(file.path());
 }
@@ -109,13 +109,18 @@ Table emptyRecords(const DataSetKind& kind)
 
 void saveDataSet(const DataSetFile& file, const Table& records, const PlanHeader& header)
 {
-    // The header goes first: it is small enough to be put back, and alone it shows in no picker.
     const QString headerPath = file.headerPath();
     const auto oldHeader = fileExists(headerPath) ? std::optional(readFile(headerPath)) : std::nullopt;
-    saveHeader(headerPath, header);
+    auto save = std::make_optional<JointSave>();
+    records.addTo(*save, file.path());
+    tableOf(header).addTo(*save, headerPath);
+    save->prepare();
+
+    // The header is renamed first: it is small enough to be put back, and alone it shows in no picker.
     try {
-        records.saveAs(file.path());
+        save->commit();
     } catch (const Failure&) {
+        save.reset(); // gives up the locks
         if (oldHeader)
             saveFile(headerPath, *oldHeader);
         else

@@ -12,7 +12,7 @@ namespace orvela {
 /// Cursors and views point at `table`, so a data set is not moved once they exist.
 class DataSet {
 public:
-    DataSet(const Workspace& workspace, DataSetFile file, Table table);
+    DataSet(const Workspace& workspace, DataSetFile file, Table table, PlanHeader header);
 
     DataSetFile file;
     Table table;

@@ -46,11 +46,16 @@ void editFile(const QString& path, const std::function<void(Edited&)>& dialog)
 
 } // namespace
 
+PlanHeader corrected(const PlanHeader& proposed, Years years)
+{
+    Edited header = proposed;
+    askPlan(header, years);
+    return *header;
+}
+
 PlanHeader lhci()
 {
-    Edited header = PlanHeader{.rokp = QDate::currentDate().year()};
-    askPlan(header, Years::Editable);
-    return *header;
+    return corrected({.rokp = QDate::currentDate().year()}, Years::Editable);
 }
 
 void flhc(const QString& headerPath, Years years)

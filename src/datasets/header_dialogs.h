@@ -8,6 +8,9 @@ namespace orvela {
 
 enum class Years { Editable, Locked };
 
+/// The header dialog over a header that is not stored yet.
+PlanHeader corrected(const PlanHeader& proposed, Years years);
+
 /// The header dialog of a new data set, whose plan starts this year unless the user says otherwise.
 PlanHeader lhci();
 

@@ -43,11 +43,16 @@ PlanHeader readHeader(const QString& path)
     return table.count() == 0 ? PlanHeader{} : Records<PlanHeader>(table).read(table[0]);
 }
 
-void saveHeader(const QString& path, const PlanHeader& header)
+Table tableOf(const PlanHeader& header)
 {
     Table table(fieldsOf<PlanHeader>());
     Records<PlanHeader>(table).append(table, header);
-    table.saveAs(path);
+    return table;
+}
+
+void saveHeader(const QString& path, const PlanHeader& header)
+{
+    tableOf(header).saveAs(path);
 }
 
 } // namespace orvela

@@ -6,6 +6,8 @@
 
 namespace orvela {
 
+class Table;
+
 /// The forest management plan that a case belongs to: the one record of its header file, in the layout of
 /// the template `orvela_du`.
 struct PlanHeader {
@@ -27,6 +29,9 @@ struct PlanHeader {
 
 /// A missing or empty header file gives blank values.
 PlanHeader readHeader(const QString& path);
+
+/// What the header file holds, in memory.
+Table tableOf(const PlanHeader& header);
 
 void saveHeader(const QString& path, const PlanHeader& header);
 

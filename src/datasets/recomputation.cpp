@@ -7,6 +7,42 @@
 #include "workspace/workspace.h"
 
 namespace orvela {
+namespace {
+
+Years yearsFor(AgeMode ages)
+{
+    return ages == AgeMode::Entered ? Years::Locked : Years::Editable;
+}
+
+Progress progressOf(const DataSet& set)
+{
+    return Progress("Prosím strpení, přepočet ocenění v souboru:", set.file.name());
+}
+
+GoOn untilStopped(Progress& progress, const DataSet& set)
+{
+    return [&progress, total = set.table.count()](int done) {
+        progress.ind(total, done + 1);
+        return !progress.stopRequested();
+    };
+}
+
+/// The copy is valued in memory and saved once, so no failure leaves it with the prices of the other method.
+void makeSimplifiedCopy(Workspace& workspace, const DataSetFile& source, AgeMode ages)
+{
+    const Regulation& regulation = workspace.regulation();
+    std::optional<BusyNotice> busy(std::in_place);
+    DataSet copy(workspace, {workspace, simplifiedData, simplifiedData.prefix + '_' + source.name()},
+                 recordsOf(source), readHeader(source.headerPath()));
+    busy.reset();
+
+    copy.header = corrected(copy.header, yearsFor(ages));
+    Progress progress = progressOf(copy);
+    prep(copy, regulation, ages, untilStopped(progress, copy));
+    saveDataSet(copy.file, copy.table, copy.header);
+}
+
+} // namespace
 
 void prep(DataSet& set, const Regulation& regulation, AgeMode ages, const GoOn& goOn)
 {
@@ -26,22 +62,11 @@ void lhc_prep(Workspace& workspace, const DataSetFile& file, AgeMode ages)
     const Regulation& regulation = workspace.regulation();
     DataSet set = open(workspace, file);
 
-    flhc(file.headerPath(), ages == AgeMode::Entered ? Years::Locked : Years::Editable);
+    flhc(file.headerPath(), yearsFor(ages));
     set.header = readHeader(file.headerPath());
-
-    Progress progress("Prosím strpení, přepočet ocenění v souboru:", file.name());
-    prep(set, regulation, ages, [&, total = set.table.count()](int done) {
-        progress.ind(total, done + 1);
-        return !progress.stopRequested();
-    });
+    Progress progress = progressOf(set);
+    prep(set, regulation, ages, untilStopped(progress, set));
     set.close();
-}
-
-DataSetFile makeSimplifiedCopy(const Workspace& workspace, const DataSetFile& source)
-{
-    const DataSetFile copy(workspace, simplifiedData, simplifiedData.prefix + '_' + source.name());
-    saveDataSet(copy, recordsOf(source), readHeader(source.headerPath()));
-    return copy;
 }
 
 void recomputeDataSet(Workspace& workspace, AgeMode ages)
@@ -53,15 +78,13 @@ void recomputeDataSet(Workspace& workspace, AgeMode ages)
 
 void recomputeSimplified(Workspace& workspace, AgeMode ages)
 {
-    auto file = fil(workspace);
+    const auto file = fil(workspace);
     if (!file || !confirm("přepočet ocenění zjednodušeným způsobem v souboru", *file))
         return;
-    if (&file->kind() != &simplifiedData) {
-        workspace.regulation(); // a copy that can't be valued would keep the prices of the other method
-        const auto busy = wtx();
-        file = makeSimplifiedCopy(workspace, *file);
-    }
-    lhc_prep(workspace, *file, ages);
+    if (&file->kind() == &simplifiedData)
+        lhc_prep(workspace, *file, ages);
+    else
+        makeSimplifiedCopy(workspace, *file, ages);
 }
 
 } // namespace orvela

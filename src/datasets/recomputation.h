@@ -19,13 +19,11 @@ void prep(DataSet& set, const Regulation& regulation, AgeMode ages, const GoOn& 
 /// progress window and the stop key "[".
 void lhc_prep(Workspace& workspace, const DataSetFile& file, AgeMode ages);
 
-/// Copies a data set as a simplified one, "#Les.dbf" as "§_#Les.dbf", in place of an earlier copy.
-DataSetFile makeSimplifiedCopy(const Workspace& workspace, const DataSetFile& source);
-
 /// Menu 5.1.
 void recomputeDataSet(Workspace& workspace, AgeMode ages);
 
-/// Menu 4.1.8: recomputes a simplified data set in place, and any other as its simplified copy.
+/// Menu 4.1.8: recomputes a simplified data set in place, and any other as its simplified copy:
+/// "#Les.dbf" as "§_#Les.dbf", in place of an earlier one.
 void recomputeSimplified(Workspace& workspace, AgeMode ages);
 
 } // namespace orvela

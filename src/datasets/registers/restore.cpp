@@ -3,6 +3,7 @@
 #include "datasets/quick_edit/definition.h"
 #include "datasets/registers/register.h"
 #include "platform/files/file_names.h"
+#include "platform/files/safe_save.h"
 #include "platform/forms/form.h"
 #include "platform/forms/system_dialogs.h"
 #include "workspace/workspace.h"
@@ -30,14 +31,14 @@ std::vector<Restorable> restorables()
     };
 }
 
-void restore(const Workspace& workspace, const Restorable& what, const Table& backup)
+void restore(const Workspace& workspace, const Restorable& what, const Table& backup, JointSave& save)
 {
     const QString path = workspace.pthc + what.target.file;
     if (what.how == How::Replace || !fileExists(path))
-        return backup.saveAs(path);
-    Table table = what.target.open(workspace);
+        return backup.addTo(save, path);
+    Table table = Table::read(path, what.target.tags);
     table.appendFrom(backup);
-    table.close();
+    table.addTo(save, path);
 }
 
 /// The folder dialog; none after "Zpět".
@@ -72,8 +73,12 @@ void restoreFrom(const Workspace& workspace, const QString& folder)
     }
     if (found.empty())
         throw Failure("V adresáři " + folder + " není žádný soubor zálohy.");
+
+    // Together, because a second try after a full disk would add the same owners again.
+    JointSave save;
     for (const auto& [what, backup] : found)
-        restore(workspace, what, backup);
+        restore(workspace, what, backup, save);
+    save.commit();
 }
 
 void restoreRegisters(const Workspace& workspace)

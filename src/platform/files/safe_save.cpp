@@ -76,6 +76,19 @@ void SafeSave::commit()
     state_->ownLock.reset();
 }
 
+void JointSave::prepare()
+{
+    for (SafeSave& save : saves_)
+        save.prepare();
+}
+
+void JointSave::commit()
+{
+    prepare();
+    for (SafeSave& save : saves_)
+        save.commit();
+}
+
 void saveFile(const QString& path, QByteArrayView bytes)
 {
     SafeSave save(path);

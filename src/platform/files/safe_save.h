@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <list>
 #include <memory>
 
 namespace orvela {
@@ -21,8 +22,7 @@ public:
     /// Buffered, so small pieces are cheap.
     void write(QByteArrayView bytes);
 
-    /// Optional: does all of a commit but the rename. Files that belong together are all prepared before the
-    /// first is committed, so that a full disk replaces none of them.
+    /// Optional: does all of a commit but the rename.
     void prepare();
 
     void commit();
@@ -30,6 +30,20 @@ public:
 private:
     struct State;
     std::unique_ptr<State> state_;
+};
+
+/// Files that belong together. All are on the disk before the first is renamed, so a full disk replaces none.
+class JointSave {
+public:
+    SafeSave& add(const QString& path) { return saves_.emplace_front(path); }
+
+    void prepare();
+
+    /// Renames them in reverse: the file that was added first is the last to change.
+    void commit();
+
+private:
+    std::list<SafeSave> saves_;
 };
 
 void saveFile(const QString& path, QByteArrayView bytes);

@@ -6,9 +6,13 @@
 
 namespace orvela {
 
-/// Replaces the index that belongs to `tablePath`. Its keys go by character codes and include deleted
-/// records.
-void saveIndex(const Table& table, const QString& tablePath);
+class SafeSave;
+
+/// The keys go by character codes and include deleted records.
+void writeIndex(const Table& table, SafeSave& file);
+
+/// Replaces the index beside the table's own file.
+void saveIndex(const Table& table);
 
 /// The tags in the order of their making, their names in upper case. None for a missing or damaged file.
 Tags readIndexTags(const QString& path);

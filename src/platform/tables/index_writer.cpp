@@ -159,12 +159,19 @@ private:
 
 } // namespace
 
-void saveIndex(const Table& table, const QString& tablePath)
+void writeIndex(const Table& table, SafeSave& file)
 {
     IndexWriter writer(table);
     for (const Tag& tag : table.tags())
         writer.addTag(tag);
-    saveFile(indexPathOf(tablePath), writer.finish());
+    file.write(writer.finish());
+}
+
+void saveIndex(const Table& table)
+{
+    SafeSave file(indexPathOf(table.path()));
+    writeIndex(table, file);
+    file.commit();
 }
 
 } // namespace orvela

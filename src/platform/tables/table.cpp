@@ -82,14 +82,14 @@ void Table::close()
     if (!file)
         return;
     file->sync();
-    if (!tags().empty() && (file->wasWritten() || !indexHoldsTags(*this)))
-        saveIndex(*this, path());
+    if (!tags().empty() && (file->wasEdited() || !indexHoldsTags(*this)))
+        saveIndex(*this);
 }
 
 void Table::reindex()
 {
     if (state_->file && !tags().empty())
-        saveIndex(*this, path());
+        saveIndex(*this);
 }
 
 const QString& Table::path() const
@@ -173,12 +173,12 @@ void Table::editRecord(const std::function<void()>& changes)
 
 void Table::rewrite(const std::function<void()>& changes)
 {
-    state_->rewrite(changes);
+    state_->rewrite(changes, [this] { reindex(); });
 }
 
 void Table::pack()
 {
-    state_->pack();
+    rewrite([this] { state_->pack(); });
 }
 
 QString indexPathOf(const QString& tablePath)

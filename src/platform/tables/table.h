@@ -9,6 +9,7 @@
 
 namespace orvela {
 
+class JointSave;
 class RecordLayout;
 class Table;
 
@@ -65,9 +66,9 @@ public:
     Table& operator=(Table&&) noexcept;
     ~Table();
 
-    /// Syncs an open table, writes its index anew if the table changed or the index is missing, damaged or
-    /// lacks a tag, and releases the lock. The records stay readable.
-    /// The destructor, which can't report, only releases the lock; orders never depend on the index file.
+    /// Syncs an open table, writes its index anew if records were edited since the last `rewrite` or the
+    /// index is missing, damaged or lacks a tag, and releases the lock. The records stay readable. The
+    /// destructor, which can't report, only releases the lock; orders never depend on the index file.
     void close();
 
     /// Writes the index of an open table now, whatever its state.
@@ -100,8 +101,9 @@ public:
     /// Makes the changes to one record, or to one appended, a single write: all of them or none.
     void editRecord(const std::function<void()>& changes);
 
-    /// Makes any number of changes in memory and then saves the file once, safely. When `changes` or the
-    /// save throws, an open table is as it was, in memory and on disk. May be nested; the outermost saves.
+    /// Makes any number of changes in memory and then saves the file and its index once, safely. When
+    /// `changes` or the save throws, an open table is as it was, in memory and on disk. May be nested; the
+    /// outermost saves.
     void rewrite(const std::function<void()>& changes);
 
     /// Removes the records marked deleted for good. Without any, it writes nothing.
@@ -119,6 +121,9 @@ public:
 
     /// Writes the table with its memos and, if it has tags, its index, each replacing its file safely.
     void saveAs(const QString& path, TableFormat format = TableFormat::Windows) const;
+
+    /// The same as a part of a larger save, which the caller commits.
+    void addTo(JointSave& save, const QString& path, TableFormat format = TableFormat::Windows) const;
 
 private:
     friend class Row;

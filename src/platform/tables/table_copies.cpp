@@ -100,20 +100,23 @@ Table Table::copyRows(const Rows& rows) const
 
 void Table::saveAs(const QString& path, TableFormat format) const
 {
+    JointSave save;
+    addTo(save, path, format);
+    save.commit();
+}
+
+void Table::addTo(JointSave& save, const QString& path, TableFormat format) const
+{
     const bool hasIndex = format == TableFormat::Windows && !tags().empty();
     TableImage target(fields(), format, hasIndex);
-    SafeSave file(path);
+    SafeSave& file = save.add(path); // replaced last: whatever fails before, the old table is still whole
     if (layout().hasMemos())
         keepPresentMemos(target, path);
     writeConverted(state_->image, target, file);
-    file.prepare();
-
-    // The table goes last: whatever fails before, the old one is still whole.
     if (layout().hasMemos())
-        saveFile(memoPathOf(path, format), target.memos().bytes());
+        save.add(memoPathOf(path, format)).write(target.memos().bytes());
     if (hasIndex)
-        saveIndex(*this, path);
-    file.commit();
+        writeIndex(*this, save.add(indexPathOf(path)));
 }
 
 } // namespace orvela

@@ -47,20 +47,23 @@ void TableFile::appendRecords(const TableImage& image, int firstRow)
     }
 }
 
-void TableFile::writeWhole(TableImage& image)
+void TableFile::writeWhole(TableImage& image, const std::function<void()>& saveIndex)
 {
     SafeSave save(lock_);
     save.write(image.fileBytes());
     save.write(endMark);
+    save.prepare();
     writeNewMemos(image);
+    if (saveIndex)
+        saveIndex();
     file_.reset(); // Windows replaces no open file, and elsewhere we would go on writing to the old one
     save.commit();
-    wasWritten_ = true;
+    wasEdited_ = !saveIndex;
 }
 
 void TableFile::sync()
 {
-    if (wasWritten_)
+    if (wasEdited_)
         file().sync();
 }
 
@@ -89,7 +92,7 @@ void TableFile::overwrite(qint64 position, QByteArrayView bytes, QByteArrayView 
         target.restore(position, before);
         throw;
     }
-    wasWritten_ = true;
+    wasEdited_ = true;
 }
 
 } // namespace orvela

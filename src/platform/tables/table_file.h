@@ -23,10 +23,12 @@ public:
     /// Adds the image's records from `firstRow` on.
     void appendRecords(const TableImage& image, int firstRow);
 
-    /// Replaces the file by a safe save.
-    void writeWhole(TableImage& image);
+    /// Replaces the file by a safe save. `saveIndex` runs just before the rename, so that nothing is left
+    /// that could fail once the new records are stored.
+    void writeWhole(TableImage& image, const std::function<void()>& saveIndex = {});
 
-    bool wasWritten() const { return wasWritten_; }
+    /// Whether there are changes that still want a sync and a new index.
+    bool wasEdited() const { return wasEdited_; }
     void sync();
 
 private:
@@ -37,7 +39,7 @@ private:
     FileLock lock_;
     std::optional<WritableFile> file_;
     qsizetype savedMemoSize_ = 0;
-    bool wasWritten_ = false;
+    bool wasEdited_ = false;
 };
 
 } // namespace orvela

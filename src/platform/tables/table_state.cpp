@@ -28,15 +28,13 @@ void Table::State::append(std::string_view record)
 void Table::State::pack()
 {
     Q_ASSERT(edits_.empty()); // an edit remembers records by their rows
-    rewrite([&] {
-        int kept = 0;
-        for (int row = 0; row < image.count(); ++row) {
-            if (image.record(row)[0] != RecordLayout::deletedMark)
-                change(kept++, image.record(row));
-        }
-        hasUnsavedChanges_ |= kept < image.count();
-        image.truncate(kept);
-    });
+    int kept = 0;
+    for (int row = 0; row < image.count(); ++row) {
+        if (image.record(row)[0] != RecordLayout::deletedMark)
+            change(kept++, image.record(row));
+    }
+    hasUnsavedChanges_ |= kept < image.count();
+    image.truncate(kept);
 }
 
 void Table::State::editRecord(const std::function<void()>& changes)
@@ -81,7 +79,7 @@ void Table::State::takeBack(const Undo& undo)
         image.setRecord(old.row, old.bytes);
 }
 
-void Table::State::rewrite(const std::function<void()>& changes)
+void Table::State::rewrite(const std::function<void()>& changes, const std::function<void()>& saveIndex)
 {
     if (!file || isRewriting_ || !edits_.empty())
         return changes();
@@ -92,7 +90,7 @@ void Table::State::rewrite(const std::function<void()>& changes)
     try {
         changes();
         if (hasUnsavedChanges_)
-            file->writeWhole(image);
+            file->writeWhole(image, saveIndex);
     } catch (const std::exception&) {
         if (hasUnsavedChanges_)
             reload();

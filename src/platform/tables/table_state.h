@@ -15,8 +15,8 @@ struct Table::State {
     void change(int row, std::string_view record);
     void append(std::string_view record);
     void editRecord(const std::function<void()>& changes);
-    void rewrite(const std::function<void()>& changes);
-    void pack();
+    void rewrite(const std::function<void()>& changes, const std::function<void()>& saveIndex);
+    void pack(); ///< within a rewrite
 
     TableImage image;
     std::unique_ptr<TableFile> file; ///< only while the table is open
