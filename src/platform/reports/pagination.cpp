@@ -3,10 +3,9 @@
 namespace orvela {
 namespace {
 
-/// The grand total is never parted from the count of incomplete records, which is the first note.
 bool mayBreakBetween(const ReportLine& above, const ReportLine& below)
 {
-    return above.kind != ReportLine::Heading && above.kind != ReportLine::GrandTotal && !below.hasSums();
+    return above.kind != ReportLine::Heading && !below.hasSums() && below.kind != ReportLine::Note;
 }
 
 int endOfPage(const std::vector<ReportLine>& lines, int start, double room, const PageRoom& measure)

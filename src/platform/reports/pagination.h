@@ -11,8 +11,8 @@ struct PageRoom {
     std::function<double(const ReportLine&)> heightOf;
 };
 
-/// Cuts a report into pages. Where it can, it keeps a heading with the line below it and a total with the
-/// line above. Every page gets a line, however little room there is.
+/// Cuts a report into pages. Where it can, it keeps a heading with the line below it, and a total or a note
+/// with the line above. Every page gets a line, however little room there is.
 class Pagination {
 public:
     Pagination(const Report& report, const PageRoom& room);

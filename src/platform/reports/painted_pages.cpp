@@ -12,7 +12,7 @@ constexpr double leading = 1.2;
 constexpr double titleHeight = 22;
 constexpr double subtitleHeight = 18;
 constexpr double factHeight = 25;
-constexpr double marginTextHeight = 14;
+constexpr double marginTextHeight = 16;
 constexpr double spaceAboveTable = 4;
 
 struct Lettering {
