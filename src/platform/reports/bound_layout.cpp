@@ -8,6 +8,21 @@
 namespace orvela {
 namespace {
 
+/// Many columns of a line may ask for one name, so its value is kept until another record comes.
+Expression::Name remembering(const Expression::Name& name)
+{
+    struct Memory {
+        const Table* table = nullptr;
+        int row = 0;
+        Value value;
+    };
+    return {name.type, [compute = name.value, last = std::make_shared<Memory>()](Row row) {
+                if (last->table != &row.table() || last->row != row.index())
+                    *last = {&row.table(), row.index(), compute(row)};
+                return last->value;
+            }};
+}
+
 class Binder {
 public:
     Binder(const Table& table, const Expression::Names& callers) : table_(table), callers_(callers) {}
@@ -15,7 +30,7 @@ public:
     BoundLayout bind(const ReportLayout& layout)
     {
         for (const auto& definition : layout.definitions)
-            defined_.insert_or_assign(definition.name.toLower(), meaningOf(definition));
+            defined_.insert_or_assign(definition.name.toLower(), remembering(meaningOf(definition)));
 
         BoundLayout bound{phrase(layout.title), phrase(layout.subtitle), phrase(layout.running),
                           phrase(layout.footer), condition(layout.incomplete)};
