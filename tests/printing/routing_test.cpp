@@ -209,5 +209,21 @@ TEST_F(Routing, CodeListsAndRegistersOpenTheirPreviews)
     }
 }
 
+TEST_F(Routing, TheOwnerRegisterStaysUsableBesideItsPreviewAndTakesItAlongWhenItCloses)
+{
+    QPointer<QWidget> preview;
+    menu("2.1", [&](User& user) {
+        user.sees("Registr majitelů");
+        QWidget* const form = &user.window();
+        user.click("Tisk");
+        user.sees("Náhled tisku");
+        preview = &user.window();
+        EXPECT_EQ(user.modalWindow(), form);
+        user.sees("Registr majitelů");
+        user.click("OK / Vyber");
+    });
+    EXPECT_TRUE(preview.isNull());
+}
+
 } // namespace
 } // namespace orvela

@@ -34,7 +34,7 @@ QString shown(Value value, std::optional<int> decimals)
         return decimals ? czechNumber(*number, *decimals) : plainNumber(*number);
     if (const auto* flag = std::get_if<bool>(&value))
         return *flag ? "ano" : "ne";
-    return std::get<QDate>(value).toString("d. M. yyyy");
+    return std::get<QDate>(value).toString("d. M. yyyy").replace(' ', QChar::Nbsp);
 }
 
 } // namespace

@@ -87,7 +87,12 @@ class OwningPreviewForm : public PreviewForm {
 public:
     explicit OwningPreviewForm(std::shared_ptr<const PaintedPages> pages)
         : PreviewForm(*pages), kept_(std::move(pages))
-    {}
+    {
+        // Smaller and off the centre, so that its owner shows behind it.
+        const QRect desktop = screen()->availableGeometry();
+        resize(desktop.size() * 0.6);
+        move(desktop.topLeft());
+    }
 
 private:
     std::shared_ptr<const PaintedPages> kept_;
