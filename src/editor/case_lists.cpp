@@ -55,7 +55,7 @@ Columns forestView(const OpenCase& open)
 {
     return {{"x40", "ODD"},
             {"x41", "POR"},
-            {.field = "y39", .heading = "PS", .width = 7},
+            {.field = "y39", .heading = "PS", .width = 6},
             {"x411", "ET"},
             species(open, "DRV")};
 }

@@ -1,6 +1,7 @@
 #include "editor/editor_window.h"
 
 #include "datasets/sort_options.h"
+#include "editor/cards.h"
 #include "editor/command_bar.h"
 #include "editor/editor.h"
 #include "editor/page_tabs.h"
@@ -8,7 +9,6 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/options.h"
 
-#include <QBoxLayout>
 #include <QScreen>
 #include <QStackedWidget>
 
@@ -74,10 +74,8 @@ EditorWindow::EditorWindow(Editor& editor)
     commands_ = &commandBar(form_, editor_,
                             {.afterMove = [this] { focusGrid(); }, .afterAdding = [this] { focusPage(); }});
 
-    auto& body = static_cast<QBoxLayout&>(across({*pages_, *beside_}));
-    body.setStretch(0, 1);
     form_.add(*tabs_);
-    form_.add(body);
+    form_.add(weighted(across({*pages_, *beside_}), {1, 0}));
     form_.add(*commands_);
     bindKeys();
 }
@@ -103,9 +101,9 @@ QWidget& EditorWindow::listPage()
         list_->setColumns(description_.listings[sortOption_].columns);
     });
 
-    auto& body = static_cast<QBoxLayout&>(across({framed("Volba třídících kritérií:", orders), *list_}));
-    body.setStretch(1, 1);
-    return panel(down({description_.header(form_, editor_), body}));
+    QLayout& body =
+        weighted(across({card("Volba třídících kritérií:", down({orders, stretch})), *list_}), {0, 1});
+    return panel(weighted(down({description_.header(form_, editor_), body}), {0, 1}));
 }
 
 QWidget& EditorWindow::quickGrid()
@@ -118,7 +116,7 @@ QWidget& EditorWindow::quickGrid()
     quick_ = &form_.make<Grid>(current.cursor(), description_.forestView);
     quick_->setObjectName("quick");
     quick_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    quick_->sized(12, 38).onMenu([this] { switchView(); }).onActivated([this] { focusPage(); });
+    quick_->sized(12, 34).onMenu([this] { switchView(); }).onActivated([this] { focusPage(); });
     quick_->onMoved([&current] {
         current.follow();
         current.show();
@@ -139,19 +137,24 @@ void EditorWindow::bindKeys()
     form_.onEscape([this] { editor_.current().load(); });
 }
 
-/// On a large screen the type grows, so that the page fills it instead of huddling in a corner.
+/// The type grows with the screen, so that the page fills it, and shrinks where the page would not fit.
 void EditorWindow::fitToScreen()
 {
-    constexpr double share = 0.86; // leaves room for the title bar and for air between the rows
-    constexpr double largestGrowth = 1.5;
+    constexpr double leastScale = 0.8;
+    constexpr double greatestScale = 1.5;
+    constexpr double filled = 0.92; // a grown page leaves some air between its rows
 
-    const QSize room = form_.screen()->availableSize();
+    const QSize room =
+        form_.screen()->availableSize() - QSize(0, 2 * form_.fontMetrics().height()); // title bar
     const QSizeF needed = form_.sizeHint();
-    const double growth = share * std::min(room.width() / needed.width(), room.height() / needed.height());
-    QFont font = form_.font();
-    font.setPointSizeF(std::floor(font.pointSizeF() * std::min(growth, largestGrowth)));
-    if (font.pointSizeF() > form_.font().pointSizeF())
+    const double fit = std::min(room.width() / needed.width(), room.height() / needed.height());
+    const double scale = fit < 1 ? fit : std::max(filled * fit, 1.0);
+    if (scale != 1) {
+        QFont font = form_.font();
+        font.setPixelSize(
+            static_cast<int>(form_.fontInfo().pixelSize() * std::clamp(scale, leastScale, greatestScale)));
         form_.setFont(font);
+    }
     form_.resize(room);
     form_.setWindowFlag(Qt::WindowMaximizeButtonHint);
     form_.setWindowState(Qt::WindowMaximized);

@@ -3,6 +3,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/look.h"
 
+#include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,6 +16,8 @@ PageTabs::PageTabs(Form& form, std::function<void(int tab)> enter)
     setFocusPolicy(Qt::NoFocus);
     setExpanding(false);
     setUsesScrollButtons(false);
+    setLayout(&across({stretch, hint("Ctrl+Tab: další strana     ◢ Shift+F10: seznam kódů")}));
+    layout()->setContentsMargins({});
 }
 
 void PageTabs::mousePressEvent(QMouseEvent* event)

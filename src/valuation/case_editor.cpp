@@ -2,6 +2,7 @@
 
 #include "datasets/pickers.h"
 #include "editor/blocks/stand.h"
+#include "editor/cards.h"
 #include "editor/case_lists.h"
 #include "editor/editor_window.h"
 #include "valuation/case_rules.h"
@@ -24,7 +25,7 @@ Item header(Form& form, const Editor& editor, const OpenCase& open)
         return form.box(shownNumber(std::move(number), 8)).named(name);
     };
     const QString plan = QString::fromStdString(open.set.header.lhc);
-    return framed(
+    return card(
         {}, aligned({
                 {"Název souboru:", form.box(shownText(open.set.file.name(), 36)).named("rfil"),
                  "Jméno vlastníka:", ofOwner("nazev", &Owner::nazev, 40),
@@ -39,7 +40,9 @@ Item header(Form& form, const Editor& editor, const OpenCase& open)
 std::string ownerOfNewRecord(const OpenCase& open)
 {
     const auto& record = open.current.record;
-    return record && !record->ico.empty() ? record->ico : open.set.owner.ico;
+    if (record && !record->ico.empty())
+        return record->ico;
+    return open.set.table.count() > 0 ? open.set.read(0).ico : std::string();
 }
 
 DetailPage pageOf(OpenCase& open, const QString& caption, Item (*blocks)(const Page&), Subject subject,

@@ -11,7 +11,7 @@ namespace {
 
 QWidget& inputs(const Page& page)
 {
-    return inputsBlock(aligned({
+    return inputsBlock({
         groupAreaRow(page, {}),
         speciesAreaRow(page, {}),
         shareRow(page, {}),
@@ -21,28 +21,31 @@ QWidget& inputs(const Page& page)
         managementRow(page),
         speciesRow(page, {}),
         siteQualityRow(page, {}),
-    }));
+    });
 }
 
 QWidget& results(const Page& page)
 {
     const Items correction = correctionFactorRow(page);
     page.showWhen(correction, [](const Record& r) { return r.vek_fo != 1; });
-    return resultsBlock(
-        {
-            basePriceRow(page),
-            adjustedPriceRow(page),
-            landSaleabilityRow(page),
-            cultureCostRow(page),
-            standValueRow(page),
-            ageCoefficientRow(page),
-            standSaleabilityRow(page),
-            ageFactorRow(page),
-            correction,
-            resultRow("Cena pozemku:", page.shown(&Record::cena_p), "Kč"),
-            resultRow("Cena porostu:", page.shown(&Record::kcs_ha), "Kč"),
-        },
-        page.shown(&Record::cena_p_v));
+    return resultsBlock({{
+                             basePriceRow(page),
+                             adjustedPriceRow(page),
+                             landSaleabilityRow(page),
+                         },
+                         {
+                             cultureCostRow(page),
+                             standValueRow(page),
+                             ageCoefficientRow(page),
+                             standSaleabilityRow(page),
+                             ageFactorRow(page),
+                             correction,
+                         },
+                         {
+                             resultRow("Cena pozemku:", page.shown(&Record::cena_p), "Kč"),
+                             resultRow("Cena porostu:", page.shown(&Record::kcs_ha), "Kč"),
+                         }},
+                        page.shown(&Record::cena_p_v));
 }
 
 } // namespace
@@ -53,7 +56,7 @@ Item Les(const Page& page)
         .identification = forestIdentification(page),
         .inputs = inputs(page),
         .slots = slotsBlock("Srážky / přirážka", {forestLandSlots(page), standSlots(page)}),
-        .results = down({results(page), planBlock(page)}),
+        .results = weighted(down({results(page), planBlock(page)}), {1, 0}),
     });
 }
 

@@ -9,9 +9,9 @@ namespace {
 
 QWidget& identification(const Page& page)
 {
-    const ItemRows parcel = landParcelLine(page, {});
-    return identificationBlock(
-        parcel, {{captioned("Cenový kód pozemku:", priceCodeBox(page).wide(16))}, legalBoxes(page)});
+    const ParcelLine line = landParcelLine(page, {});
+    return identificationBlock(page, line,
+                               {captioned("Cenový kód pozemku:", priceCodeBox(page).wide(16)), stretch});
 }
 
 QWidget& results(const Page& page)
@@ -19,13 +19,14 @@ QWidget& results(const Page& page)
     const auto cena_pu1 = [](const Record& r) { return landStagesOf(r).cena_pu1; };
     const Items firstStage = resultRow("/", page.shown("cena_pu1", cena_pu1, 2), "Kč/m2");
     page.showWhen(firstStage, isBuildingLand);
-    return resultsBlock(
-        {
-            resultRow("Upravená cena pozemku 1(/2):", page.shown(&Record::cena_pu), "Kč/m2"),
-            firstStage,
-            resultRow("Cena bez Ki a Kp:", page.shown(&Record::cena_p_v), "Kč"),
-        },
-        page.shown(&Record::cena_p));
+    return resultsBlock({{
+                             resultRow("Upravená cena pozemku 1(/2):", page.shown(&Record::cena_pu), "Kč/m2"),
+                             firstStage,
+                         },
+                         {
+                             resultRow("Cena bez Ki a Kp:", page.shown(&Record::cena_p_v), "Kč"),
+                         }},
+                        page.shown(&Record::cena_p));
 }
 
 } // namespace
@@ -34,7 +35,7 @@ Item nelesni(const Page& page)
 {
     return arranged({
         .identification = identification(page),
-        .inputs = inputsBlock(aligned(landRateRows(page, {}))),
+        .inputs = inputsBlock(landRateRows(page, {})),
         .slots = slotsBlock("Srážky / přirážky", {landSlots(page)}),
         .results = results(page),
     });

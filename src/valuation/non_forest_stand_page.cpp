@@ -128,16 +128,20 @@ ItemRows standRows(const Page& page)
 
 QWidget& identification(const Page& page)
 {
-    const ItemRows parcel = landParcelLine(page, land);
-    return identificationBlock(parcel, {standBoxes(page), legalBoxes(page)});
+    const ParcelLine line = landParcelLine(page, land);
+    return identificationBlock(page, line, standBoxes(page));
 }
 
 QWidget& inputs(const Page& page)
 {
-    const ItemRows stand = standRows(page);
+    ItemRows rows = standRows(page);
     ItemRows ofLand{inputRow("Cenový kód pozemku:", priceCodeBox(page))};
     std::ranges::copy(landRateRows(page, land), std::back_inserter(ofLand));
-    return inputsBlock(across({aligned(stand), down({aligned(ofLand), stretch})}));
+    for (std::size_t row = 0; row < ofLand.size(); ++row) { // the land stands to the right of the greenery
+        rows[row].push_back(" ");
+        std::ranges::copy(ofLand[row], std::back_inserter(rows[row]));
+    }
+    return inputsBlock(rows);
 }
 
 QWidget& results(const Page& page)
@@ -146,19 +150,22 @@ QWidget& results(const Page& page)
     Box& sbos = page.shown(
                         "sbos", [=](const Record& r) { return values(r).sbos; }, 0)
                     .blankWhenZero();
-    return resultsBlock(
-        {
-            resultRow("Upravená cena pozemku 1(/2):", page.shown(&Record::cena_pu), "Kč/m2"),
-            resultRow("Cena bez Ki a Kp:", page.shown(&Record::cena_p_v), "Kč"),
-            resultRow("Srov. bonita:", sbos),
-            resultRow("SSB:", page.shown(&Record::ssb)),
-            resultRow("Kp NP:", page.shown(&Record::kopr).named("Kp NP")),
-            resultRow("Cena NP (sazba):", page.shown(&Record::z_au), "Kč/m2"),
-            resultRow("Cena pozemku:", page.shown(&Record::cena_p), "Kč"),
-            resultRow("Cena porostu:", page.shown(&Record::kcs_ha_v), "Kč"),
-        },
-        page.shown(
-            "kc_nlp", [=](const Record& r) { return values(r).kc_nlp; }, 2));
+    return resultsBlock({{
+                             resultRow("Upravená cena pozemku 1(/2):", page.shown(&Record::cena_pu), "Kč/m2"),
+                             resultRow("Cena bez Ki a Kp:", page.shown(&Record::cena_p_v), "Kč"),
+                         },
+                         {
+                             resultRow("Srov. bonita:", sbos),
+                             resultRow("SSB:", page.shown(&Record::ssb)),
+                             resultRow("Kp NP:", page.shown(&Record::kopr).named("Kp NP")),
+                             resultRow("Cena NP (sazba):", page.shown(&Record::z_au), "Kč/m2"),
+                         },
+                         {
+                             resultRow("Cena pozemku:", page.shown(&Record::cena_p), "Kč"),
+                             resultRow("Cena porostu:", page.shown(&Record::kcs_ha_v), "Kč"),
+                         }},
+                        page.shown(
+                            "kc_nlp", [=](const Record& r) { return values(r).kc_nlp; }, 2));
 }
 
 } // namespace

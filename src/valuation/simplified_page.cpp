@@ -14,7 +14,7 @@ QWidget& inputs(const Page& page)
                       .shareCaption = "Zastoupení dřeviny :",
                       .shareRefusal = " Zastoupení SLT musí být >= 0 a <=100 ! "};
     const SiteQuality quality{.classClearsIndex = false};
-    return inputsBlock(aligned({
+    return inputsBlock({
         groupAreaRow(page, areas),
         speciesAreaRow(page, areas),
         shareRow(page, areas),
@@ -24,7 +24,7 @@ QWidget& inputs(const Page& page)
         greyed(inputRow("Hospodářský soubor:", page.shown(&Record::hs))),
         speciesRow(page, quality),
         siteQualityRow(page, quality),
-    }));
+    });
 }
 
 QWidget& slots(const Page& page)
@@ -39,21 +39,24 @@ QWidget& results(const Page& page)
     const auto wholeCrowns = [&](const QString& name, double Record::*price) -> Box& {
         return page.shown(name, price, 0);
     };
-    return resultsBlock(
-        {
-            basePriceRow(page),
-            adjustedPriceRow(page),
-            landSaleabilityRow(page),
-            resultRow("Sazba pro porost:", page.shown(&Record::z_au), "Kč/m2"),
-            greyed(standValueRow(page)),
-            greyed(ageCoefficientRow(page)),
-            greyed(standSaleabilityRow(page)),
-            greyed(ageFactorRow(page)),
-            greyed(correctionFactorRow(page)),
-            resultRow("Cena pozemku:", wholeCrowns("cena_p", &Record::cena_p), "Kč"),
-            resultRow("Cena porostu:", wholeCrowns("kcs_ha", &Record::kcs_ha), "Kč"),
-        },
-        wholeCrowns("cena_p_v", &Record::cena_p_v));
+    return resultsBlock({{
+                             basePriceRow(page),
+                             adjustedPriceRow(page),
+                             landSaleabilityRow(page),
+                         },
+                         {
+                             resultRow("Sazba pro porost:", page.shown(&Record::z_au), "Kč/m2"),
+                             greyed(standValueRow(page)),
+                             greyed(ageCoefficientRow(page)),
+                             greyed(standSaleabilityRow(page)),
+                             greyed(ageFactorRow(page)),
+                             greyed(correctionFactorRow(page)),
+                         },
+                         {
+                             resultRow("Cena pozemku:", wholeCrowns("cena_p", &Record::cena_p), "Kč"),
+                             resultRow("Cena porostu:", wholeCrowns("kcs_ha", &Record::kcs_ha), "Kč"),
+                         }},
+                        wholeCrowns("cena_p_v", &Record::cena_p_v));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "editor/blocks/forest.h"
 
 #include "editor/blocks/picks.h"
+#include "editor/cards.h"
 #include "engine/display_values.h"
 
+#include <QGridLayout>
 #include <QLabel>
 
 namespace orvela {
@@ -50,21 +52,21 @@ Items managementRow(const Page& page)
 QWidget& planBlock(const Page& page)
 {
     const auto figure = [&](double Record::*member, const QColor& colour) -> Box& {
-        Box& box = page.shown(member).wide(6);
+        Box& box = page.shown(member).bare().wide(6);
         QPalette palette = box.palette();
         palette.setColor(QPalette::Text, colour);
         box.setPalette(palette);
         return box;
     };
-    return framed({}, aligned({
-                          {planNote(page.form)},
-                          {"( PZ LHP:", figure(&Record::dr_zas_cel, planBrown),
-                           "RT:", figure(&Record::objem, growthTableGreen), hint("m3 b.k.")},
-                          {"Etát TV:", figure(&Record::dr_tv, planBrown),
-                           "TO:", figure(&Record::dr_to, planBrown), stretch},
-                          {"Výč. tl. d1,3 LHP:", figure(&Record::tloustka, planBrown),
-                           "RT:", figure(&Record::d1_3, growthTableGreen), hint("cm )")},
-                      }));
+    const auto plan = [&](double Record::*member) -> Item { return figure(member, planBrown); };
+    const auto growthTable = [&](double Record::*member) -> Item { return figure(member, growthTableGreen); };
+    const ItemRows rows{
+        {planNote(page.form)},
+        {"( PZ LHP:", plan(&Record::dr_zas_cel), "RT:", growthTable(&Record::objem), hint("m3 b.k.")},
+        {"Etát TV:", plan(&Record::dr_tv), "TO:", plan(&Record::dr_to), stretch},
+        {"Výč. tl. d1,3 LHP:", plan(&Record::tloustka), "RT:", growthTable(&Record::d1_3), hint("cm )")},
+    };
+    return card({}, airy(rows, 1));
 }
 
 Items ageFactorRow(const Page& page)

@@ -1,5 +1,6 @@
 #include "editor/blocks/identification.h"
 
+#include "editor/cards.h"
 #include "editor/case_lists.h"
 
 #include <QLabel>
@@ -8,13 +9,17 @@
 namespace orvela {
 namespace {
 
-QLayout& lineOf(const ItemRows& groups)
+Items joined(Items first, const Items& second)
 {
-    Items items;
-    for (const Items& group : groups)
-        items.insert(items.end(), group.begin(), group.end());
-    items.push_back(stretch);
-    return across(items);
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+/// The easement and the legal relation.
+Items legalBoxes(const Page& page)
+{
+    return {captioned("Věcné břemeno", page.input(&Record::vb).length(8).grouped().wide(15)),
+            captioned("Právní", page.input(&Record::pravni).wide(7)), stretch};
 }
 
 } // namespace
@@ -28,7 +33,9 @@ Item captioned(const QString& caption, const Item& box)
 
 Items parcelBoxes(const Page& page, const QString& katastrCaption, const QString& knCaption)
 {
-    return {captioned(katastrCaption, page.input(&Record::katastr).wide(26)),
+    Box& katastr = page.input(&Record::katastr);
+    katastr.setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); // as wide as the boxes below it
+    return {captioned(katastrCaption, katastr),
             captioned("List vlast.", page.input(&Record::lv).wide(6)),
             captioned("Parcela", page.input(&Record::parcela)),
             captioned("Podlomení", page.input(&Record::podlomeni).wide(7)),
@@ -40,9 +47,11 @@ Items parcelBoxes(const Page& page, const QString& katastrCaption, const QString
 Items landKindAndArea(const Page& page, Box& kind, const Rule& areaRule)
 {
     const auto name = [&open = page.open](const Record& r) { return landKindName(open.lists, r.dr_p); };
-    return {captioned("Kód", kind.wide(3)), captioned("Druh pozemku", page.shownText("dr_poz", name, 22)),
-            captioned("Výměra parcely",
-                      across({page.input(&Record::parc_m2, areaRule).grouped().wide(10), hint("m2")}))};
+    Box& kindName = page.shownText("dr_poz", name, 22);
+    kindName.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Box& area = page.input(&Record::parc_m2, areaRule).grouped().wide(10);
+    return {captioned("Kód", kind.wide(3)), captioned("Druh pozemku", kindName),
+            captioned("Výměra parcely", across({area, hint(" m2")}))};
 }
 
 Items standBoxes(const Page& page)
@@ -52,22 +61,18 @@ Items standBoxes(const Page& page)
             captioned("Skupina", page.input(&Record::y39)), captioned("Etáž", page.input(&Record::x411))};
 }
 
-Items legalBoxes(const Page& page)
+QWidget& identificationBlock(const Page& page, const ParcelLine& line, const Items& below)
 {
-    return {captioned("Věcné břemeno", page.input(&Record::vb).length(8).grouped().wide(11)),
-            captioned("Právní", page.input(&Record::pravni).wide(3))};
-}
-
-QWidget& identificationBlock(const ItemRows& first, const ItemRows& second)
-{
-    return framed("Identifikační údaje", down({lineOf(first), lineOf(second)}));
+    const Items rest = joined({line.parcel.begin() + 1, line.parcel.end()}, line.kindAndArea);
+    return card("Identifikační údaje",
+                aligned({{line.parcel.front(), across(rest)}, {across(below), across(legalBoxes(page))}}));
 }
 
 QWidget& forestIdentification(const Page& page)
 {
-    const ItemRows parcel{parcelBoxes(page, "Katastr ", "KN/PK"),
+    const ParcelLine line{parcelBoxes(page, "Katastr ", "KN/PK"),
                           landKindAndArea(page, page.shown(&Record::dr_p))};
-    return identificationBlock(parcel, {standBoxes(page), legalBoxes(page)});
+    return identificationBlock(page, line, standBoxes(page));
 }
 
 } // namespace orvela

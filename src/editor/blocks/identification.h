@@ -17,11 +17,13 @@ Items landKindAndArea(const Page& page, Box& kind, const Rule& areaRule = {});
 /// The stand's place in the forest.
 Items standBoxes(const Page& page);
 
-/// The easement and the legal relation.
-Items legalBoxes(const Page& page);
+struct ParcelLine {
+    Items parcel;
+    Items kindAndArea;
+};
 
-/// Each line is given as its groups of boxes.
-QWidget& identificationBlock(const ItemRows& first, const ItemRows& second);
+/// The second line holds `below`, and after it the easement and the legal relation.
+QWidget& identificationBlock(const Page& page, const ParcelLine& line, const Items& below);
 
 /// The whole block for forest land.
 QWidget& forestIdentification(const Page& page);

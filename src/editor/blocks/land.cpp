@@ -1,6 +1,5 @@
 #include "editor/blocks/land.h"
 
-#include "editor/blocks/identification.h"
 #include "editor/blocks/picks.h"
 #include "engine/codes.h"
 
@@ -50,7 +49,7 @@ Items coefficientRow(const Page& page, const QString& caption, double Record::*m
 
 } // namespace
 
-ItemRows landParcelLine(const Page& page, const Land& land)
+ParcelLine landParcelLine(const Page& page, const Land& land)
 {
     const Items parcel = parcelBoxes(page, "Katastr / užívání", "Kn");
     Box& kind = page.input(&Record::dr_p,

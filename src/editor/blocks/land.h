@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/blocks/page.h"
+#include "editor/blocks/identification.h"
 
 // The inputs and prices of land that is not forest.
 
@@ -16,7 +16,7 @@ struct Land {
 };
 
 /// The first line of the identification.
-ItemRows landParcelLine(const Page& page, const Land& land);
+ParcelLine landParcelLine(const Page& page, const Land& land);
 
 /// Leaving it, or a pick, takes the code's rate as the base rate.
 Box& priceCodeBox(const Page& page);

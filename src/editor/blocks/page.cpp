@@ -1,8 +1,7 @@
 #include "editor/blocks/page.h"
 
-#include "platform/forms/look.h"
+#include "editor/cards.h"
 
-#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -75,7 +74,7 @@ Items inputRow(const QString& caption, Box& box, const QString& unit)
 
 Items resultRow(const QString& caption, Box& box, const QString& unit)
 {
-    return {caption, box.wide(resultWidth), hint(unit)};
+    return {caption, box.bare().wide(resultWidth), hint(unit)};
 }
 
 Items greyed(Items row)
@@ -87,37 +86,33 @@ Items greyed(Items row)
     return row;
 }
 
-QWidget& inputsBlock(const Item& rows)
+QWidget& inputsBlock(const ItemRows& rows)
 {
-    return framed("Výpočetní veličiny", down({rows, stretch}));
+    return card("Výpočetní veličiny", weighted(down({airy(rows), stretch}), {1, 0}));
 }
 
-QWidget& resultsBlock(ItemRows rows, Box& total)
+QWidget& resultsBlock(const std::vector<ItemRows>& groups, Box& total)
 {
-    total.named("total")
-        .emphasised()
-        .wide(resultWidth + 1)
-        .setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    total.setTextMargins(0, total.fontMetrics().height() / 3, 0, total.fontMetrics().height() / 3);
-    rows.push_back({heading("CELKOVÁ CENA:"), total, heading("Kč")});
-
-    auto& grid = static_cast<QGridLayout&>(aligned(rows));
+    ItemRows rows;
+    for (const ItemRows& group : groups) {
+        if (!rows.empty())
+            rows.push_back({divider()});
+        rows.insert(rows.end(), group.begin(), group.end());
+    }
+    QGridLayout& grid = airy(rows, 1);
     grid.setColumnStretch(0, 1); // the figures stand at the right edge
     grid.setColumnStretch(2, 0);
-    QWidget& block = framed("VÝPOČET", down({grid, stretch}));
-    return block;
+
+    total.named("total").bare().wide(resultWidth);
+    return card("VÝPOČET", weighted(down({grid, stretch, banner("CELKOVÁ CENA:", total, "Kč")}), {1, 0, 0}),
+                Tint::Results);
 }
 
 Item arranged(const Blocks& blocks)
 {
-    auto& inputs = static_cast<QBoxLayout&>(down({blocks.inputs, blocks.slots}));
-    inputs.setStretch(0, 1);
-    auto& body = static_cast<QBoxLayout&>(across({inputs, blocks.results}));
-    body.setStretch(0, 3);
-    body.setStretch(1, 2);
-    auto& page = static_cast<QBoxLayout&>(down({blocks.identification, body}));
-    page.setStretch(1, 1);
-    return page;
+    QLayout& typed = weighted(down({blocks.inputs, blocks.slots}), {1, 0});
+    QLayout& body = weighted(across({typed, blocks.results}), {5, 3});
+    return weighted(down({blocks.identification, body}), {0, 1});
 }
 
 } // namespace orvela

@@ -14,7 +14,7 @@ enum class PickKeys { Menu, F2, Both };
 
 /// The widths of boxes, in characters, that keep the columns of a page straight.
 constexpr int inputWidth = 9;
-constexpr int resultWidth = 15;
+constexpr int resultWidth = 13;
 
 /// Makes the boxes of a detail page. Tab goes through them in the order in which they are made.
 struct Page {
@@ -56,10 +56,10 @@ Items greyed(Items row);
 
 using ItemRows = std::vector<Items>;
 
-QWidget& inputsBlock(const Item& rows);
+QWidget& inputsBlock(const ItemRows& rows);
 
-/// The block of results, with the total at its foot.
-QWidget& resultsBlock(ItemRows rows, Box& total);
+/// The block of results: groups of rows with a line between them, and the total at the foot.
+QWidget& resultsBlock(const std::vector<ItemRows>& groups, Box& total);
 
 /// The four blocks of a page, where the user expects them on every page.
 struct Blocks {

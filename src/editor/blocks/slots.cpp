@@ -1,6 +1,7 @@
 #include "editor/blocks/slots.h"
 
 #include "editor/blocks/picks.h"
+#include "editor/cards.h"
 #include "engine/land.h"
 
 #include <QLabel>
@@ -103,7 +104,7 @@ QWidget& slotsBlock(const QString& heading, const std::vector<SlotRow>& rows)
         lines.push_back(row.cells);
         lines.push_back({explanation});
     }
-    return framed(heading, aligned(lines));
+    return card(heading, aligned(lines));
 }
 
 } // namespace orvela

@@ -89,13 +89,10 @@ Box& Box::readOnlyWhen(std::function<bool()> condition)
     return *this;
 }
 
-Box& Box::emphasised()
+Box& Box::bare()
 {
-    emphasised_ = true;
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
-    return *this;
+    setFrame(false);
+    return readOnly();
 }
 
 Box& Box::check(std::function<Verdict()> check)
@@ -173,7 +170,7 @@ void Box::load()
 
 void Box::showState()
 {
-    const QColor shown = emphasised_ ? colours::paleForest : colours::readOnly;
+    const QColor shown = hasFrame() ? colours::readOnly : QColor(Qt::transparent);
     const QColor ground = isReadOnly() ? shown : entered_ ? colours::entered : QColor(Qt::white);
     if (palette().color(QPalette::Active, QPalette::Base) == ground)
         return;
@@ -222,7 +219,7 @@ bool Box::handleKey(const QKeyEvent& key)
 
 void Box::pick(const std::function<bool()>& picker)
 {
-    if (!picker || isReadOnly())
+    if (!picker || isReadOnly() || form_.focusWidget() != this) // another box may have refused to let go
         return;
     if (picker())
         load();

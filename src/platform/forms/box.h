@@ -36,8 +36,8 @@ public:
     Box& readOnly();
     Box& readOnlyWhen(std::function<bool()> condition);
 
-    /// For the one result that the eye should find first.
-    Box& emphasised();
+    /// Shows its value as bare text on whatever lies behind it: for results, which must not look like inputs.
+    Box& bare();
 
     /// Runs with the typed value already stored, and may change it.
     Box& check(std::function<Verdict()> check);
@@ -91,7 +91,6 @@ private:
     bool typed_ = false; ///< Qt's own mark is lost when letters are turned to capitals
     bool entered_ = false;
     bool enteredByClick_ = false;
-    bool emphasised_ = false;
 };
 
 } // namespace orvela

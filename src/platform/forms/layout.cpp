@@ -54,6 +54,13 @@ QLayout& down(const Items& items)
     return inLine(QBoxLayout::TopToBottom, items);
 }
 
+QLayout& weighted(QLayout& line, const std::vector<int>& weights)
+{
+    for (int index = 0; index < std::ssize(weights); ++index)
+        static_cast<QBoxLayout&>(line).setStretch(index, weights[index]);
+    return line;
+}
+
 QLayout& aligned(const std::vector<Items>& rows)
 {
     auto* layout = new QGridLayout;

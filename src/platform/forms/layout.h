@@ -36,6 +36,9 @@ using Items = std::vector<Item>;
 QLayout& across(const Items& items);
 QLayout& down(const Items& items);
 
+/// Shares the spare room of an `across` or a `down` among its items by these weights.
+QLayout& weighted(QLayout& line, const std::vector<int>& weights);
+
 /// Rows whose cells line up in columns. The last cell of a shorter row spans the columns that remain.
 QLayout& aligned(const std::vector<Items>& rows);
 
