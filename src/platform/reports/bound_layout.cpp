@@ -8,6 +8,10 @@
 namespace orvela {
 namespace {
 
+/// How many characters the definitions that one text uses may have when they are written out in full. Names
+/// defined by other names could otherwise double with every line, or nest until the stack runs out.
+constexpr qsizetype longestExpansion = 2000;
+
 /// Many columns of a line may ask for one name, so its value is kept until another record comes.
 Expression::Name remembering(const Expression::Name& name)
 {
@@ -29,8 +33,10 @@ public:
 
     BoundLayout bind(const ReportLayout& layout)
     {
-        for (const auto& definition : layout.definitions)
-            defined_.insert_or_assign(definition.name.toLower(), remembering(meaningOf(definition)));
+        for (const auto& definition : layout.definitions) {
+            Expression::Name meaning = remembering(meaningOf(definition));
+            defined_[definition.name.toLower()] = {std::move(meaning), definition.text.size() + expansion_};
+        }
 
         BoundLayout bound{phrase(layout.title), phrase(layout.subtitle), phrase(layout.running),
                           phrase(layout.footer), condition(layout.incomplete)};
@@ -48,16 +54,27 @@ public:
     }
 
 private:
-    Expression::Names names() const
+    struct Defined {
+        Expression::Name meaning;
+        qsizetype length = 0; ///< written out in full
+    };
+
+    /// For the next text.
+    Expression::Names names()
     {
+        expansion_ = 0;
         return [this](const QString& name) -> std::optional<Expression::Name> {
-            if (const auto found = defined_.find(name.toLower()); found != defined_.end())
-                return found->second;
-            return callers_ ? callers_(name) : std::nullopt;
+            const auto found = defined_.find(name.toLower());
+            if (found == defined_.end())
+                return callers_ ? callers_(name) : std::nullopt;
+            expansion_ += found->second.length;
+            if (expansion_ > longestExpansion)
+                throw Failure(QString("Výraz s názvem „%1“ je po dosazení příliš dlouhý.").arg(name));
+            return found->second.meaning;
         };
     }
 
-    Expression::Name meaningOf(const ReportLayout::Definition& definition) const
+    Expression::Name meaningOf(const ReportLayout::Definition& definition)
     {
         if (definition.isPhrase)
             return {FieldType::Character, phrase(definition.text)};
@@ -65,14 +82,14 @@ private:
         return {formula.type(), formula};
     }
 
-    Phrase phrase(const QString& text) const { return {text, table_, names()}; }
+    Phrase phrase(const QString& text) { return {text, table_, names()}; }
 
-    Filter condition(const QString& text) const
+    Filter condition(const QString& text)
     {
         return text.isEmpty() ? Filter() : filterOf(text, table_, names());
     }
 
-    BoundLayout::Column column(const ReportLayout::Column& column) const
+    BoundLayout::Column column(const ReportLayout::Column& column)
     {
         std::optional<Expression> number;
         if (!column.number.isEmpty()) {
@@ -86,7 +103,8 @@ private:
 
     const Table& table_;
     const Expression::Names& callers_;
-    std::map<QString, Expression::Name> defined_;
+    std::map<QString, Defined> defined_;
+    qsizetype expansion_ = 0; ///< of the text that is being bound
 };
 
 } // namespace

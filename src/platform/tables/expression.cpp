@@ -22,6 +22,14 @@ Operand fieldOperand(const Field& field, int index)
     return {type, [index](Row row) { return row.value(index); }};
 }
 
+/// A list in braces would copy the operand with everything below it, at each level anew.
+std::vector<Operand> alone(Operand operand)
+{
+    std::vector<Operand> operands;
+    operands.push_back(std::move(operand));
+    return operands;
+}
+
 /// Recursive descent, with one function for each strength of binding.
 class Parser {
 public:
@@ -42,7 +50,7 @@ private:
 
     Operand disjunction() { return chain({u"or"}, &Parser::conjunction); }
     Operand conjunction() { return chain({u"and"}, &Parser::negation); }
-    Operand negation() { return take({u"not", u"!"}) ? apply("not", {negation()}) : comparison(); }
+    Operand negation() { return take({u"not", u"!"}) ? apply("not", alone(negation())) : comparison(); }
     Operand comparison()
     {
         return chain({u"=", u"==", u"<>", u"!=", u"#", u"<", u"<=", u">", u">="}, &Parser::sum);
@@ -54,8 +62,7 @@ private:
     {
         Operand left = (this->*operand)();
         while (const auto sign = take(signs)) {
-            std::vector<Operand> operands;
-            operands.push_back(std::move(left));
+            std::vector<Operand> operands = alone(std::move(left));
             operands.push_back((this->*operand)());
             left = apply(sign == u"!=" || sign == u"#" ? "<>" : *sign, std::move(operands));
         }
@@ -65,7 +72,7 @@ private:
     Operand factor()
     {
         if (const auto sign = take({u"+", u"-"}))
-            return apply(*sign, {factor()});
+            return apply(*sign, alone(factor()));
         if (const auto flag = take({u".t.", u".f."}))
             return constant(FieldType::Logical, flag == u".t.");
         if (take({u"("})) {

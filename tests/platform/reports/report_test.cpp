@@ -47,6 +47,8 @@ TEST(Layout, FaultsAreToldWithTheirFileAndLine)
         {column + "title [{name}", "závorky"},
         {column + "title {name", "závorky"},
         {column + "let a = a + 1", "main.layout má chybu"},
+        {column + "let a = price\n" + QByteArray("let a = a + a\n").repeated(12), "příliš dlouhý"},
+        {column + "phrase a = x\n" + QByteArray("phrase a = {a}\n").repeated(1000), "příliš dlouhý"},
     };
     const Sample sample;
     for (const auto& [text, message] : cases) {
