@@ -2,6 +2,7 @@
 
 #include "datasets/data_set.h"
 #include "engine/codes.h"
+#include "platform/basics/rounding.h"
 #include "platform/tables/order.h"
 #include "printing/price_workings.h"
 #include "workspace/code_lists.h"
@@ -69,7 +70,7 @@ Expression::Name adjustments(const Table& records, const QString& codes, const Q
     return computedText([fields, areDeductions](Row row) {
         QString all;
         for (const auto& [codeField, percentField] : fields) {
-            int percent = qRound(row.number(percentField));
+            int percent = wholeNumber(row.number(percentField));
             if (percent == 0)
                 continue;
             if (areDeductions && areDeductions(row))

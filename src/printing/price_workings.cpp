@@ -3,6 +3,7 @@
 #include "engine/land.h"
 #include "engine/stand_value.h"
 #include "engine/storing.h"
+#include "platform/basics/rounding.h"
 
 #include <cmath>
 
@@ -29,9 +30,9 @@ double PriceWorkings::sitePrice(Row row) const
 double PriceWorkings::adjustedSitePrice(Row row)
 {
     land_.p21_p21ch = row.text(p21_p21ch_).toStdString();
-    land_.psd = qRound(row.number(psd_));
-    land_.psd1 = qRound(row.number(psd1_));
-    land_.psd2 = qRound(row.number(psd2_));
+    land_.psd = wholeNumber(row.number(psd_));
+    land_.psd1 = wholeNumber(row.number(psd1_));
+    land_.psd2 = wholeNumber(row.number(psd2_));
     const double reduced = reducedSiteTypePrice(land_, regulation_);
     const double weight = row.number(p25_) * row.number(kppr_);
     const double price = row.number(cena_p_);
@@ -47,8 +48,8 @@ const PriceWorkings::StandFigures& PriceWorkings::stand(Row row)
 
 PriceWorkings::StandFigures PriceWorkings::workOutStand(Row row) const
 {
-    const Stand stand{regulation_.groupOf(row.text(s55_).toStdString()), qRound(row.number(bos_)),
-                      qRound(row.number(veku_)), qRound(row.number(obm_))};
+    const Stand stand{regulation_.groupOf(row.text(s55_).toStdString()), wholeNumber(row.number(bos_)),
+                      wholeNumber(row.number(veku_)), wholeNumber(row.number(obm_))};
     const double storedYield = row.number(kcs_ha_v_);
     const double storedFactor = row.number(vek_f_);
     const auto perSquareMetre = [](double yield, double cost, double factor) {

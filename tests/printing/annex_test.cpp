@@ -1,5 +1,6 @@
 #include "datasets/data_set.h"
 #include "platform/files/czech.h"
+#include "platform/files/safe_save.h"
 #include "platform/reports/document_output.h"
 #include "platform/reports/printer_output.h"
 #include "platform/reports/text_output.h"
@@ -230,6 +231,16 @@ TEST_F(Annexes, EveryLandPriceFollowsFromItsLine)
                         line.number("Kp"),
                     line.number("Cena pozemku"), 0.005);
     }
+}
+
+TEST_F(Annexes, AWholeNumberBeyondAnyRangeKeepsItsSign)
+{
+    Record record = forestRecord();
+    record.psp = -777;
+    const QString path = write("#Les.dbf", {record}).path();
+    saveFile(path, readFile(path).replace("-777", " 9e9"));
+
+    EXPECT_EQ(detailsOf(opened("#Les.dbf"), Annex::Stands).at(0)["Srážky a přirážky"], "+2000000000");
 }
 
 } // namespace

@@ -7,4 +7,8 @@ namespace orvela {
 /// Negative `decimals` round to tens, hundreds and so on.
 double rounded(double value, int decimals = 0);
 
+/// A stored number as an `int`, rounded, and kept within two thousand million either way: another program's
+/// field may be wider than ours, and even three characters can say "9e9".
+int wholeNumber(double value);
+
 } // namespace orvela

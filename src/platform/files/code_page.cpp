@@ -90,4 +90,13 @@ std::string decodedToUtf8(std::string_view bytes, CodePage page)
     return text;
 }
 
+QByteArray encodedInCapitals(QString name)
+{
+    for (QChar& letter : name) {
+        if (letter != u'µ')
+            letter = letter.toUpper(); // a single "ß" stays, while a text would get "SS"
+    }
+    return encoded(name);
+}
+
 } // namespace orvela

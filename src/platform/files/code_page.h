@@ -17,4 +17,7 @@ std::string decodedToUtf8(std::string_view bytes, CodePage page);
 /// One byte for each character; what the code page lacks becomes '?'.
 QByteArray encoded(QStringView text, CodePage page = CodePage::Windows1250);
 
+/// The name of a field or a tag as files hold it. "ß" and "µ", which have no capital in the code page, stay.
+QByteArray encodedInCapitals(QString name);
+
 } // namespace orvela

@@ -68,7 +68,7 @@ RecordLayout parseFields(QByteArrayView header, const QString& path)
 
 QByteArray fieldEntry(const StoredField& column, TableFormat format)
 {
-    QByteArray entry = encoded(column.field.name.toUpper()).leftJustified(entrySize, '\0');
+    QByteArray entry = encodedInCapitals(column.field.name).leftJustified(entrySize, '\0');
     entry[typeAt] = static_cast<char>(column.field.type);
     if (format == TableFormat::Windows)
         putLittleEndian<quint32>(&entry[offsetAt], column.offset);

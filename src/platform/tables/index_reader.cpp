@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <map>
 
 namespace orvela {
@@ -27,8 +28,8 @@ public:
 
         Tags tags;
         for (const auto& [position, name] : names_) {
-            const auto tag = readTag(position, name);
-            if (!tag)
+            const auto tag = readTag(position, decoded(encodedInCapitals(name)));
+            if (!tag || std::ranges::count(tags, tag->name, &Tag::name) > 0)
                 return {};
             tags.push_back(*tag);
         }

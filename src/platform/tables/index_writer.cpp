@@ -63,7 +63,7 @@ public:
     void addTag(const Tag& tag)
     {
         const qint64 position = file_.size();
-        const QByteArray name = encoded(tag.name.toUpper());
+        const QByteArray name = encodedInCapitals(tag.name);
         if (name.size() > tagNameSize ||
             !directory_.emplace(name.leftJustified(tagNameSize), position).second)
             throw Failure("Pořadí \"" + tag.name + "\" má příliš dlouhé nebo již použité jméno.");

@@ -3,8 +3,6 @@
 #include "platform/basics/rounding.h"
 #include "platform/tables/field_codec.h"
 
-#include <algorithm>
-
 namespace orvela {
 namespace {
 
@@ -46,11 +44,7 @@ void MemberCodec::read(Row row, std::string_view bytes, int& number) const
 {
     double stored = 0;
     read(row, bytes, stored);
-    // Another program's field may be wider than ours, or have decimals.
-    stored = std::clamp(stored, -2e9, 2e9);
-    number = static_cast<int>(stored);
-    if (number != stored)
-        number = static_cast<int>(rounded(stored));
+    number = wholeNumber(stored);
 }
 
 void MemberCodec::read(Row row, std::string_view bytes, bool& flag) const

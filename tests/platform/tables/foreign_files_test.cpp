@@ -102,6 +102,29 @@ TEST(ForeignFiles, DamageIsNamedAndTheFileIsLeftAlone)
     }
 }
 
+TEST(ForeignFiles, ANumberAtTheEdgeOfTheRangeIsRefusedLikeAnyOtherTooWide)
+{
+    const ScratchFolder folder;
+    saveFile(folder.path("cizi.dbf"), foreignTable().replace("  1.5E+2", "  1E+308"));
+
+    // Stored as "inf", it would make the whole table unreadable.
+    Table table({{"cena", FieldType::Numeric, 12, 2}});
+    EXPECT_THAT([&] { table.appendFrom(Table::read(folder.path("cizi.dbf"))); },
+                ThrowsMessage<Failure>(HasSubstr("se nevejde do pole CENA")));
+}
+
+TEST(ForeignFiles, NamesWithLettersThatHaveNoCapitalsSurviveACopy)
+{
+    const ScratchFolder folder;
+    const Fields fields = {{"ßßßßßßßßßß"}, {"µ"}, {"?"}};
+    const Tags tags = {{"ßßßßßßßßßß", "1"}, {"µ", "2"}, {"?", "3"}};
+    Table(fields, tags).saveAs(folder.path("a.dbf"));
+
+    const Table copy = Table::read(folder.path("a.dbf"));
+    EXPECT_TRUE(copy.fields() == fields);
+    EXPECT_EQ(copy.tags(), tags);
+}
+
 TEST(ForeignFiles, NoSingleDamagedByteCrashesTheReaders)
 {
     const SavedSample files;

@@ -130,7 +130,9 @@ TEST(Table, TheIndexCarriesTheTagsAndIsRewrittenWhenItDoesNot)
     const QByteArray sound = readFile(files.index);
     EXPECT_EQ(Table::read(files.table).tags(), stored);
 
-    for (const QByteArray& damaged : {QByteArray(), sound.chopped(1), QByteArray(sound.size(), '\xFF')}) {
+    const QByteArray oneNameTwice = QByteArray(sound).replace("DRAHE", "nazev");
+    for (const QByteArray& damaged :
+         {QByteArray(), sound.chopped(1), QByteArray(sound.size(), '\xFF'), oneNameTwice}) {
         saveFile(files.index, damaged);
         EXPECT_EQ(Table::read(files.table).tags(), Tags());
         Table::open(files.table, sampleTable().tags()).close();
