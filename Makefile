@@ -6,8 +6,9 @@ BUILD := build/$(PRESET)
 RUN_PACKAGES := g++ cmake ninja-build qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation
 TEST_PACKAGES := libgtest-dev libgmock-dev python3-dbfread python3-xlrd libdbd-xbase-perl libreoffice-writer poppler-utils
 LINT_PACKAGES := clang-format
+FUZZ_PACKAGES := clang-16 libclang-rt-16-dev llvm-16
 
-.PHONY: run install test lint format
+.PHONY: run install test fuzz lint format
 .NOTPARALLEL:
 
 # Builds the program and starts it in run/.
@@ -28,7 +29,17 @@ test:
 	cmake --build --preset $(PRESET)
 	ctest --preset $(PRESET) --parallel $(shell nproc)
 
-SOURCES = find $(wildcard src tools tests bench) -name '*.h' -o -name '*.cpp'
+FUZZ_SECONDS ?= 600
+FUZZ_READERS ?= $(patsubst fuzz/%_fuzzer.cpp,%,$(wildcard fuzz/*_fuzzer.cpp))
+
+# Feeds the readers of files with damaged input, all at once. Fails on a finding; fuzz/run says more.
+fuzz:
+	@tools/require-packages $(RUN_PACKAGES) $(FUZZ_PACKAGES)
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	fuzz/run build/fuzz/fuzz $(FUZZ_SECONDS) $(FUZZ_READERS)
+
+SOURCES = find $(wildcard src tools tests bench fuzz) -name '*.h' -o -name '*.cpp'
 
 # Compiler warnings need no check of their own: every build treats them as errors.
 lint:
