@@ -1,0 +1,211 @@
+#include "safety/writing_commands.h"
+
+#include "datasets/data_set.h"
+#include "platform/files/safe_save.h"
+#include "support/data_sets.h"
+#include "support/turns.h"
+
+#include <QDir>
+#include <QScopeGuard>
+
+namespace orvela {
+namespace {
+
+using Renames = WritingCommand::Renames;
+
+Script in(const QString& title, const QString& keys, const QString& text = {})
+{
+    return [=](User& user) {
+        user.sees(title);
+        user.type(text);
+        user.press(keys);
+    };
+}
+
+Script answer(const QString& text, const QString& button = "Ano")
+{
+    return [=](User& user) { user.answers(text, button); };
+}
+
+Script pick(const QString& kindKey = {})
+{
+    return in("Otevírání souboru", kindKey + " Down Enter");
+}
+
+Script inEditor(const QString& keys)
+{
+    return in("Výpočet ceny zjištěné", keys);
+}
+
+Script typeInto(const QString& box, const QString& text)
+{
+    return [=](User& user) {
+        for (int passed = 0; user.focused() != box; ++passed) {
+            if (passed == 100)
+                throw ScriptStopped{"Tab does not lead to " + box};
+            user.press("Tab");
+        }
+        user.fill({text});
+    };
+}
+
+const Script confirmPlan = in("Změna údajů LHP", "Alt+O");
+
+bool showsError(const User& user)
+{
+    return user.modalWindow() && user.modalWindow()->windowTitle().startsWith("Chyba", Qt::CaseInsensitive);
+}
+
+/// False when the program reported an error, be it in the middle of the step.
+bool take(const Script& step, User& user)
+{
+    try {
+        step(user);
+    } catch (const ScriptStopped&) {
+        if (!showsError(user))
+            throw;
+    }
+    return !showsError(user);
+}
+
+} // namespace
+
+void PrintTo(const WritingCommand& command, std::ostream* out)
+{
+    *out << command.name;
+}
+
+std::vector<WritingCommand> mainWritingCommands()
+{
+    return {
+        {"recomputation", "5.1.1", {pick(), answer("přepočet ocenění"), confirmPlan}},
+        {"pack", "4.1.1", {pick(), inEditor("Alt+R"), inEditor("Alt+K")}},
+        {"upgrade", "4.1.3.2", {pick("Alt+I"), in("Směrování tisku", "Esc")}},
+        {"merge", "3.3", {pick(), in("ke sloučení", "Alt+I Down Enter")}},
+        {"typing",
+         "4.1.1",
+         {pick(), inEditor("Enter"), inEditor("Tab"), typeInto("parcela", "205"), typeInto("p25", "6000"),
+          typeInto("p18", "60"), typeInto("p22", "9"), typeInto("p21_p21ch", "3S"), typeInto("s55", "BK"),
+          inEditor("Alt+N"), inEditor("Tab"), typeInto("p25", "4000"), typeInto("s55", "SM"),
+          inEditor("Alt+K")}},
+    };
+}
+
+std::vector<WritingCommand> writingCommands()
+{
+    const Script overwrite = answer("již existuje");
+    const Script byParcel = in("Vyberte typ pro tiskový výstup", "Alt+P");
+    const std::vector<WritingCommand> others{
+        {"fill",
+         "4.1.5.3",
+         {pick(), in("Nastavte položku", "Esc", "Obm"), in("Vložení konstanty", "Enter", "120"),
+          in("Doplňování konstant", "Enter")}},
+        {"owner",
+         "5.2.1",
+         {pick(), answer("změnu majitele"), in("Registr majitelů", "Enter"), answer("změnu názvu"),
+          in("Změna názvu LHP", "Enter", "Nový")}},
+        {"creation",
+         "4.1.2.1",
+         {in("Založení souboru", "Enter", "Les"), overwrite, in("Registr majitelů", "Alt+O"), confirmPlan},
+         Renames::SeveralWithUndo},
+        {"simplifiedCopy",
+         "4.1.8.1",
+         {pick(), answer("zjednodušeným způsobem"), confirmPlan},
+         Renames::SeveralWithUndo},
+        {"nonForestCopy",
+         "3.6",
+         {in("Import pozemků", "Enter", "Park"), overwrite, pick(), answer("Počet převedených vět", "OK")},
+         Renames::SeveralWithUndo},
+        {"quickEdit",
+         "4.1.5.1",
+         {pick(), in("F4 - další záznam", "Tab Tab", "7"), in("F4 - další záznam", "F6"),
+          in("F4 - další záznam", "F8"), in("F4 - další záznam", "Ctrl+W"), answer("přepočet ocenění"),
+          confirmPlan}},
+        {"owners",
+         "2.1",
+         {in("Registr majitelů", "Alt+P"), typeInto("nazev", "Zeman"), in("Registr majitelů", "Alt+O")}},
+        {"managementSets",
+         "2.2",
+         {in("Hospodářské soubory", "Alt+P"), typeInto("nazev", "Bory"), in("Hospodářské soubory", "Alt+K")}},
+        {"cadastralAreas",
+         "2.3",
+         {in("Katastry, okresy", "Tab Down Enter"), in("Katastry, okresy", "Alt+K")}},
+        {"restore",
+         "3.4",
+         {in("Zadání adresáře", "Enter", "USERBAK"), answer("Kopirování ukončeno", "OK")},
+         Renames::Several},
+        {"worksheet", "3.2.1", {pick(), in("Převod do EXCELu", "Enter"), answer("Export proběhl OK", "OK")}},
+        {"msDosExport", "3.5", {pick()}},
+        {"printFile", "4.1.3.2", {pick(), in("Směrování tisku", "Alt+A Enter"), byParcel}},
+        {"document",
+         "4.1.3.2",
+         {pick(), in("Směrování tisku", "Alt+W Enter"), byParcel, in("MS WORD", "Enter"),
+          answer("proběhl OK", "OK")}},
+    };
+    std::vector<WritingCommand> all = mainWritingCommands();
+    all.insert(all.end(), others.begin(), others.end());
+    return all;
+}
+
+void Writing::writeUsersFiles(int recordCount)
+{
+    std::vector<Record> records(recordCount, forestRecord());
+    records.back().dr_p = 7; // for the non-forest copy
+    for (int row = 0; row < recordCount; ++row)
+        records[row].parcela = std::to_string(row + 1);
+    const DataSetFile les = writeDataSet(*workspace, "#Les.dbf", records, {.lhc = "Křtiny"});
+    for (const char* name : {"$Park.dbf", "§_#Les.dbf"})
+        writeDataSet(*workspace, name, {forestRecord()}, {.lhc = "Starý"});
+
+    Fields older = orvela_def().fields;
+    std::erase_if(older, [](const Field& field) { return field.name == "xx" || field.name == "k34"; });
+    Table old(older);
+    old.appendFrom(Table::read(les.path()));
+    old.saveAs(workspace->path + "&Stary.dbf");
+
+    addOwner(*workspace, {.ico = "1", .nazev = "Hora"});
+    makeFolder(workspace->ptheusr);
+    for (const char* name : {"majitele.dbf", "hs.dbf"})
+        Table::read(workspace->pthc + name).copyRows({0}).saveAs(workspace->ptheusr + name);
+    start_.emplace(folder.path());
+}
+
+Writing::Outcome Writing::runCommand(const std::function<void()>& afterStep)
+{
+    // As the real program does, this one runs in its installation.
+    const auto back = qScopeGuard([before = QDir::currentPath()] { QDir::setCurrent(before); });
+    QDir::setCurrent(folder.path());
+
+    Outcome outcome;
+    menu(GetParam().bar, [&](User& user) {
+        for (const Script& step : GetParam().steps) {
+            if (!take(step, user))
+                break;
+            ++outcome.stepsDone;
+            if (afterStep)
+                afterStep();
+        }
+        while (const QWidget* box = user.modalWindow()) {
+            outcome.messages << describe(*box);
+            user.answers("");
+        }
+    });
+    return outcome;
+}
+
+std::vector<StoredData> Writing::statesBetweenSteps()
+{
+    std::vector<StoredData> states{stored()};
+    EXPECT_THAT(runCommand([&] { states.push_back(stored()); }).messages, testing::IsEmpty());
+    EXPECT_TRUE(states.front() != states.back()) << "the command stores nothing";
+    startAgain();
+    return states;
+}
+
+void Writing::startAgain()
+{
+    start_->restoreTo(folder.path());
+    restart();
+}
+
+} // namespace orvela
