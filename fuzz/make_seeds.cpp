@@ -83,6 +83,21 @@ Table narrowDataSet()
     return narrow;
 }
 
+/// Between them they call every function with every type.
+void addExpressions(Seeds& seeds)
+{
+    for (const char* text :
+         {"IIF(ok .AND. .NOT. cena >= 1.5, LEFT(nazev, 3), DTOS(den)) == 'Smr'",
+          "ALLTRIM(popis)+PADL(STR(ROUND(-cena / 3, 1), 8, 2), 9)+SUBSTR(nazev, 2, 4)",
+          "LOWER(PADR(LTRIM(STR(+cena)), 5))+SUBSTR(TRIM(nazev), 2)+STR(cena, 3)",
+          "ABS(INT(VAL(RIGHT(nazev, 4)))) * (cena - 1 + 2)", "EMPTY(cena) OR EMPTY(nazev)"})
+        seeds.add("expression", text);
+    for (const QByteArray field : {"nazev", "cena", "ok", "den"}) {
+        for (const char* sign : {"=", "==", "<>", "<", "<=", ">", ">="})
+            seeds.add("expression", field + sign + "IIF(ok, " + field + ", " + field + ')');
+    }
+}
+
 void makeSeeds(const QString& folder)
 {
     Seeds seeds(folder);
@@ -98,11 +113,7 @@ void makeSeeds(const QString& folder)
     for (const QString& name : filesMatching(lists, "*.mem") + filesMatching(lists, "*.pxl"))
         seeds.add("variables",
                   QJsonDocument::fromJson(readFile(lists + name)).toJson(QJsonDocument::Compact));
-
-    for (const char* text : {"IIF(ok .AND. .NOT. cena >= 1.5, LEFT(nazev, 3), DTOS(den)) == 'Smr'",
-                             "ALLTRIM(popis)+PADL(STR(ROUND(-cena / 3, 1), 8, 2), 9)+SUBSTR(nazev, 2, 4)",
-                             "ABS(INT(VAL(RIGHT(nazev, 4)))) * (cena - 1)"})
-        seeds.add("expression", text);
+    addExpressions(seeds);
 }
 
 } // namespace
