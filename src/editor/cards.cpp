@@ -78,7 +78,7 @@ QWidget& card(const QString& title, const Item& content, Tint tint)
 
 QGridLayout& airy(const std::vector<Items>& rows, int gap)
 {
-    constexpr int mostAir = 12;
+    constexpr int mostAir = 16;
     std::vector<Items> spaced;
     for (const Items& row : rows) {
         if (!spaced.empty()) {

@@ -7,6 +7,7 @@
 #include "editor/page_tabs.h"
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/notices.h"
 #include "platform/forms/options.h"
 
 #include <QScreen>
@@ -37,6 +38,7 @@ private:
     void fitToScreen();
 
     int tab() const { return editor_.page().value_or(-1) + 1; }
+    std::unique_ptr<BusyNotice> busyWhileSorting() const;
     void enterTab(int tab);
     void turnPage(int step);
     void followPage();
@@ -91,12 +93,14 @@ QWidget& EditorWindow::listPage()
         current.follow();
     });
     list_->onActivated([this] {
+        const auto busy = busyWhileSorting();
         editor_.openRecord();
         followPage();
     });
 
     Options& orders = form_.make<Options>(sortCaptions(), sortOption_);
     orders.returnsFocusTo(*list_).onChosen([this] {
+        const auto busy = busyWhileSorting();
         editor_.sortBy(sortOption_);
         list_->setColumns(description_.listings[sortOption_].columns);
     });
@@ -142,19 +146,14 @@ void EditorWindow::fitToScreen()
 {
     constexpr double leastScale = 0.8;
     constexpr double greatestScale = 1.5;
-    constexpr double filled = 0.92; // a grown page leaves some air between its rows
 
     const QSize room =
         form_.screen()->availableSize() - QSize(0, 2 * form_.fontMetrics().height()); // title bar
     const QSizeF needed = form_.sizeHint();
-    const double fit = std::min(room.width() / needed.width(), room.height() / needed.height());
-    const double scale = fit < 1 ? fit : std::max(filled * fit, 1.0);
-    if (scale != 1) {
-        QFont font = form_.font();
-        font.setPixelSize(
-            static_cast<int>(form_.fontInfo().pixelSize() * std::clamp(scale, leastScale, greatestScale)));
-        form_.setFont(font);
-    }
+    const double scale = std::min(room.width() / needed.width(), room.height() / needed.height());
+    QFont font = form_.font();
+    font.setPixelSize(static_cast<int>(form_.fontInfo().pixelSize() * std::clamp(scale, leastScale, greatestScale)));
+    form_.setFont(font);
     form_.resize(room);
     form_.setWindowFlag(Qt::WindowMaximizeButtonHint);
     form_.setWindowState(Qt::WindowMaximized);
@@ -169,8 +168,15 @@ void EditorWindow::run()
     form_.run();
 }
 
+std::unique_ptr<BusyNotice> EditorWindow::busyWhileSorting() const
+{
+    constexpr int slowToSort = 300'000; // records
+    return editor_.current().cursor().table().count() < slowToSort ? nullptr : std::make_unique<BusyNotice>();
+}
+
 void EditorWindow::enterTab(int tab)
 {
+    const auto busy = busyWhileSorting();
     // The page is turned even when its record can't be valued.
     form_.guarded([&] { tab == 0 ? editor_.enterList() : editor_.enterPage(tab - 1); });
     followPage();

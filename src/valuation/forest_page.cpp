@@ -4,8 +4,6 @@
 #include "editor/blocks/stand.h"
 #include "valuation/pages.h"
 
-#include <QLayout>
-
 namespace orvela {
 namespace {
 

@@ -47,11 +47,9 @@ Items parcelBoxes(const Page& page, const QString& katastrCaption, const QString
 Items landKindAndArea(const Page& page, Box& kind, const Rule& areaRule)
 {
     const auto name = [&open = page.open](const Record& r) { return landKindName(open.lists, r.dr_p); };
-    Box& kindName = page.shownText("dr_poz", name, 22);
-    kindName.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Box& area = page.input(&Record::parc_m2, areaRule).grouped().wide(10);
-    return {captioned("Kód", kind.wide(3)), captioned("Druh pozemku", kindName),
-            captioned("Výměra parcely", across({area, hint(" m2")}))};
+    return {captioned("Kód", kind.wide(3)), captioned("Druh pozemku", page.shownText("dr_poz", name, 24)),
+            captioned("Výměra parcely", across({area, hint(" m2")})), stretch};
 }
 
 Items standBoxes(const Page& page)

@@ -177,6 +177,7 @@ void Box::showState()
     QPalette changed = palette();
     changed.setColor(QPalette::Active, QPalette::Base, ground);
     changed.setColor(QPalette::Inactive, QPalette::Base, ground);
+    changed.setColor(QPalette::Disabled, QPalette::Base, shown);
     setPalette(changed);
 }
 
@@ -263,7 +264,7 @@ void Box::contextMenuEvent(QContextMenuEvent* event)
 void Box::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
-    if (!menuPicker_ || isReadOnly())
+    if (!menuPicker_ || isReadOnly() || !isEnabled())
         return;
     const QPointF corner(width() - 2, height() - 2);
     const double side = height() / 4.0;

@@ -122,6 +122,7 @@ Grid& Grid::onBlankClicked(Step step)
 void Grid::measure()
 {
     const QFontMetrics metrics = fontMetrics();
+    horizontalHeader()->setFont(font()); // headings don't inherit it
     verticalHeader()->setDefaultSectionSize(metrics.height() * 3 / 2);
     widths_.clear();
     for (int column = 0; column < model_->columnCount(); ++column) {

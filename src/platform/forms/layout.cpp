@@ -35,7 +35,8 @@ Qt::Alignment alignmentInCell(const QWidget& widget)
 QLabel& coloured(QLabel& text, const QColor& colour)
 {
     QPalette palette = text.palette();
-    palette.setColor(QPalette::WindowText, colour);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) // disabled, it is grey like any other
+        palette.setColor(group, QPalette::WindowText, colour);
     text.setPalette(palette);
     return text;
 }
