@@ -3,7 +3,6 @@
 #include "engine/land.h"
 #include "engine/non_forest_stand.h"
 #include "engine/simplified.h"
-#include "platform/files/czech.h"
 
 #include <QMessageBox>
 
@@ -132,7 +131,7 @@ TEST_P(RandomWalk, ResultsFollowTheInputsAndNoOtherRecordChanges)
         for (int step = 0; step < 700 && !HasFailure(); ++step) {
             SCOPED_TRACE("step " + std::to_string(step) + " in " + user.focused().toStdString());
             const std::vector<Record> before = readRecords(*file);
-            const auto current = user.reads("VÝPOČET") ? parseNumber(user.shown("vb")) : std::nullopt;
+            const QString current = user.reads("VÝPOČET") ? user.shown("vb") : QString();
             takeStep(user);
             settle(user, editor);
 
@@ -142,7 +141,7 @@ TEST_P(RandomWalk, ResultsFollowTheInputsAndNoOtherRecordChanges)
                 if (inputsOf(after[row]) == inputsOf(before[row]))
                     continue;
                 ++changed;
-                EXPECT_EQ(current, before[row].vb);
+                EXPECT_EQ(current, QString::number(before[row].vb));
                 EXPECT_EQ(after[row].isForest(), before[row].isForest());
                 EXPECT_EQ(pricesOf(after[row]), pricesDue(after[row]));
             }
