@@ -110,7 +110,8 @@ Table emptyRecords(const DataSetKind& kind)
 void saveDataSet(const DataSetFile& file, const Table& records, const PlanHeader& header)
 {
     const QString headerPath = file.headerPath();
-    const auto oldHeader = fileExists(headerPath) ? std::optional(readFile(headerPath)) : std::nullopt;
+    const bool hadHeader = fileExists(headerPath);
+    const QByteArray oldHeader = hadHeader ? readFile(headerPath) : QByteArray();
     auto save = std::make_optional<JointSave>();
     records.addTo(*save, file.path());
     tableOf(header).addTo(*save, headerPath);
@@ -121,8 +122,8 @@ void saveDataSet(const DataSetFile& file, const Table& records, const PlanHeader
         save->commit();
     } catch (const Failure&) {
         save.reset(); // gives up the locks
-        if (oldHeader)
-            saveFile(headerPath, *oldHeader);
+        if (hadHeader)
+            saveFile(headerPath, oldHeader);
         else
             removeFile(headerPath);
         throw;

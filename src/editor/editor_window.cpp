@@ -152,7 +152,8 @@ void EditorWindow::fitToScreen()
     const QSizeF needed = form_.sizeHint();
     const double scale = std::min(room.width() / needed.width(), room.height() / needed.height());
     QFont font = form_.font();
-    font.setPixelSize(static_cast<int>(form_.fontInfo().pixelSize() * std::clamp(scale, leastScale, greatestScale)));
+    font.setPixelSize(
+        static_cast<int>(form_.fontInfo().pixelSize() * std::clamp(scale, leastScale, greatestScale)));
     form_.setFont(font);
     form_.resize(room);
     form_.setWindowFlag(Qt::WindowMaximizeButtonHint);
