@@ -191,8 +191,8 @@ QSize Grid::sizeHint() const
 {
     const int content =
         std::accumulate(widths_.begin(), widths_.end(), verticalScrollBar()->sizeHint().width());
-    const int height =
-        horizontalHeader()->sizeHint().height() + shownRows_ * verticalHeader()->defaultSectionSize();
+    const int headings = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height();
+    const int height = headings + shownRows_ * verticalHeader()->defaultSectionSize();
     return QSize(std::max(content, widthOfCharacters(*this, leastCharacters_)), height) +
            2 * QSize(frameWidth(), frameWidth());
 }
