@@ -43,8 +43,7 @@ QWidget& commandBar(Form& form, Editor& editor, const CommandFocus& focus)
         });
     };
     const auto move = [&](const QString& caption, Picture picture, Move where) -> QPushButton& {
-        QPushButton& button = command(
-            caption, [&editor, where] { editor.move(where); }, focus.afterMove);
+        QPushButton& button = command(caption, std::bind(&Editor::move, &editor, where), focus.afterMove);
         button.setIcon(iconOf(picture));
         form.enabledWhen(button, [&current] { return current.cursor().count() > 0; });
         return button;
@@ -61,14 +60,10 @@ QWidget& commandBar(Form& form, Editor& editor, const CommandFocus& focus)
         move("&Další ", Picture::Next, Move::Next),
         move("Po&slední ", Picture::Last, Move::Last),
         "  ",
-        command(
-            "Přida&t ", [&editor] { editor.add(); }, focus.afterAdding),
-        onRecord(command(
-            "Pře&nést", [&editor] { editor.copy(); }, focus.afterAdding)),
-        onRecord(command(
-            "Z&rušit ", [&editor] { editor.remove(); }, focus.afterMove)),
-        onRecord(command(
-            "Přepočt&i  ", [&current] { current.revalue(); }, focus.afterMove)),
+        command("Přida&t ", std::bind(&Editor::add, &editor), focus.afterAdding),
+        onRecord(command("Pře&nést", std::bind(&Editor::copy, &editor), focus.afterAdding)),
+        onRecord(command("Z&rušit ", std::bind(&Editor::remove, &editor), focus.afterMove)),
+        onRecord(command("Přepočt&i  ", std::bind(&CurrentRecord::revalue, &current), focus.afterMove)),
         stretch,
         completeness(form, current),
         "  ",

@@ -26,24 +26,20 @@ QWidget& results(const Page& page)
 {
     const Items correction = correctionFactorRow(page);
     page.showWhen(correction, [](const Record& r) { return r.vek_fo != 1; });
-    return resultsBlock({{
-                             basePriceRow(page),
-                             adjustedPriceRow(page),
-                             landSaleabilityRow(page),
-                         },
-                         {
-                             cultureCostRow(page),
-                             standValueRow(page),
-                             ageCoefficientRow(page),
-                             standSaleabilityRow(page),
-                             ageFactorRow(page),
-                             correction,
-                         },
-                         {
-                             resultRow("Cena pozemku:", page.shown(&Record::cena_p), "Kč"),
-                             resultRow("Cena porostu:", page.shown(&Record::kcs_ha), "Kč"),
-                         }},
-                        page.shown(&Record::cena_p_v));
+    const ItemRows land{
+        basePriceRow(page),
+        adjustedPriceRow(page),
+        landSaleabilityRow(page),
+    };
+    const ItemRows stand{
+        cultureCostRow(page),      standValueRow(page), ageCoefficientRow(page),
+        standSaleabilityRow(page), ageFactorRow(page),  correction,
+    };
+    const ItemRows prices{
+        resultRow("Cena pozemku:", page.shown(&Record::cena_p), "Kč"),
+        resultRow("Cena porostu:", page.shown(&Record::kcs_ha), "Kč"),
+    };
+    return resultsBlock({land, stand, prices}, page.shown(&Record::cena_p_v));
 }
 
 } // namespace

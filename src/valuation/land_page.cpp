@@ -19,14 +19,14 @@ QWidget& results(const Page& page)
     const auto cena_pu1 = [](const Record& r) { return landStagesOf(r).cena_pu1; };
     const Items firstStage = resultRow("/", page.shown("cena_pu1", cena_pu1, 2), "Kč/m2");
     page.showWhen(firstStage, isBuildingLand);
-    return resultsBlock({{
-                             resultRow("Upravená cena pozemku 1(/2):", page.shown(&Record::cena_pu), "Kč/m2"),
-                             firstStage,
-                         },
-                         {
-                             resultRow("Cena bez Ki a Kp:", page.shown(&Record::cena_p_v), "Kč"),
-                         }},
-                        page.shown(&Record::cena_p));
+    const ItemRows unitPrices{
+        resultRow("Upravená cena pozemku 1(/2):", page.shown(&Record::cena_pu), "Kč/m2"),
+        firstStage,
+    };
+    const ItemRows prices{
+        resultRow("Cena bez Ki a Kp:", page.shown(&Record::cena_p_v), "Kč"),
+    };
+    return resultsBlock({unitPrices, prices}, page.shown(&Record::cena_p));
 }
 
 } // namespace

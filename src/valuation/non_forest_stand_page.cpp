@@ -150,20 +150,21 @@ QWidget& results(const Page& page)
     Box& sbos = page.shown(
                         "sbos", [=](const Record& r) { return values(r).sbos; }, 0)
                     .blankWhenZero();
-    return resultsBlock({{
-                             resultRow("Upravená cena pozemku 1(/2):", page.shown(&Record::cena_pu), "Kč/m2"),
-                             resultRow("Cena bez Ki a Kp:", page.shown(&Record::cena_p_v), "Kč"),
-                         },
-                         {
-                             resultRow("Srov. bonita:", sbos),
-                             resultRow("SSB:", page.shown(&Record::ssb)),
-                             resultRow("Kp NP:", page.shown(&Record::kopr).named("Kp NP")),
-                             resultRow("Cena NP (sazba):", page.shown(&Record::z_au), "Kč/m2"),
-                         },
-                         {
-                             resultRow("Cena pozemku:", page.shown(&Record::cena_p), "Kč"),
-                             resultRow("Cena porostu:", page.shown(&Record::kcs_ha_v), "Kč"),
-                         }},
+    const ItemRows ofLand{
+        resultRow("Upravená cena pozemku 1(/2):", page.shown(&Record::cena_pu), "Kč/m2"),
+        resultRow("Cena bez Ki a Kp:", page.shown(&Record::cena_p_v), "Kč"),
+    };
+    const ItemRows ofStand{
+        resultRow("Srov. bonita:", sbos),
+        resultRow("SSB:", page.shown(&Record::ssb)),
+        resultRow("Kp NP:", page.shown(&Record::kopr).named("Kp NP")),
+        resultRow("Cena NP (sazba):", page.shown(&Record::z_au), "Kč/m2"),
+    };
+    const ItemRows prices{
+        resultRow("Cena pozemku:", page.shown(&Record::cena_p), "Kč"),
+        resultRow("Cena porostu:", page.shown(&Record::kcs_ha_v), "Kč"),
+    };
+    return resultsBlock({ofLand, ofStand, prices},
                         page.shown(
                             "kc_nlp", [=](const Record& r) { return values(r).kc_nlp; }, 2));
 }

@@ -39,24 +39,24 @@ QWidget& results(const Page& page)
     const auto wholeCrowns = [&](const QString& name, double Record::*price) -> Box& {
         return page.shown(name, price, 0);
     };
-    return resultsBlock({{
-                             basePriceRow(page),
-                             adjustedPriceRow(page),
-                             landSaleabilityRow(page),
-                         },
-                         {
-                             resultRow("Sazba pro porost:", page.shown(&Record::z_au), "Kč/m2"),
-                             greyed(standValueRow(page)),
-                             greyed(ageCoefficientRow(page)),
-                             greyed(standSaleabilityRow(page)),
-                             greyed(ageFactorRow(page)),
-                             greyed(correctionFactorRow(page)),
-                         },
-                         {
-                             resultRow("Cena pozemku:", wholeCrowns("cena_p", &Record::cena_p), "Kč"),
-                             resultRow("Cena porostu:", wholeCrowns("kcs_ha", &Record::kcs_ha), "Kč"),
-                         }},
-                        wholeCrowns("cena_p_v", &Record::cena_p_v));
+    const ItemRows land{
+        basePriceRow(page),
+        adjustedPriceRow(page),
+        landSaleabilityRow(page),
+    };
+    const ItemRows stand{
+        resultRow("Sazba pro porost:", page.shown(&Record::z_au), "Kč/m2"),
+        greyed(standValueRow(page)),
+        greyed(ageCoefficientRow(page)),
+        greyed(standSaleabilityRow(page)),
+        greyed(ageFactorRow(page)),
+        greyed(correctionFactorRow(page)),
+    };
+    const ItemRows prices{
+        resultRow("Cena pozemku:", wholeCrowns("cena_p", &Record::cena_p), "Kč"),
+        resultRow("Cena porostu:", wholeCrowns("kcs_ha", &Record::kcs_ha), "Kč"),
+    };
+    return resultsBlock({land, stand, prices}, wholeCrowns("cena_p_v", &Record::cena_p_v));
 }
 
 } // namespace

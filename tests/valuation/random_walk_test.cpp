@@ -57,7 +57,7 @@ Record inputsOf(Record record)
     return record;
 }
 
-class RandomWalk : public Editing, public testing::WithParamInterface<const char*> {
+class RandomWalk : public Editing, public testing::WithParamInterface<int> {
 protected:
     /// The engine's prices, from the inputs alone.
     auto pricesDue(const Record& stored)
@@ -122,7 +122,7 @@ TEST_P(RandomWalk, ResultsFollowTheInputsAndNoOtherRecordChanges)
                                 greeneryRecord()};
     for (std::size_t row = 0; row < records.size(); ++row)
         records[row].vb = row + 1.0; // tells on the screen which record is current
-    given(GetParam(), records);
+    given(std::array{"#Les.dbf", "$Park.dbf", "§Maly.dbf"}[GetParam()], records);
 
     int changes = 0;
     menu("4.1.1", [&](User& user) {
@@ -154,7 +154,7 @@ TEST_P(RandomWalk, ResultsFollowTheInputsAndNoOtherRecordChanges)
     EXPECT_GT(changes, 50) << "the walk must not spend itself in one box";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, RandomWalk, testing::Values("#Les.dbf", "$Park.dbf", "§Maly.dbf"));
+INSTANTIATE_TEST_SUITE_P(EachKind, RandomWalk, testing::Range(0, 3));
 
 } // namespace
 } // namespace orvela
