@@ -5,10 +5,11 @@ BUILD := build/$(PRESET)
 
 RUN_PACKAGES := g++ cmake ninja-build qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation
 TEST_PACKAGES := libgtest-dev libgmock-dev python3-dbfread python3-xlrd libdbd-xbase-perl libreoffice-writer poppler-utils
+BENCH_PACKAGES := libbenchmark-dev
 LINT_PACKAGES := clang-format
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev llvm-16
 
-.PHONY: run install test fuzz lint format
+.PHONY: run install test bench fuzz lint format
 .NOTPARALLEL:
 
 # Builds the program and starts it in run/.
@@ -18,16 +19,25 @@ run: install
 # Lays out the installation in run/. Done again, it keeps everything that the user made or edited.
 install:
 	@tools/require-packages $(RUN_PACKAGES)
-	cmake --preset $(PRESET) -DORVELA_TESTS=OFF
+	cmake --preset $(PRESET) -DORVELA_TESTS=OFF -DORVELA_BENCH=OFF
 	cmake --build --preset $(PRESET)
 	cmake --install $(BUILD) --prefix "$(CURDIR)/run"
 
 # Needs no display. "make test PRESET=sanitize" runs the tests under the sanitizers.
 test:
-	@tools/require-packages $(RUN_PACKAGES) $(TEST_PACKAGES)
-	cmake --preset $(PRESET) -DORVELA_TESTS=ON
+	@tools/require-packages $(RUN_PACKAGES) $(TEST_PACKAGES) $(BENCH_PACKAGES)
+	cmake --preset $(PRESET) -DORVELA_TESTS=ON -DORVELA_BENCH=ON
 	cmake --build --preset $(PRESET)
 	ctest --preset $(PRESET) --parallel $(shell nproc)
+
+# Takes a few minutes and 2 GB of disk, and wants the machine to itself. Its data sets stay in build/release/estate.
+bench:
+	@tools/require-packages $(RUN_PACKAGES) $(BENCH_PACKAGES)
+	cmake --preset release -DORVELA_TESTS=OFF -DORVELA_BENCH=ON
+	cmake --build --preset release --target orvela_bench
+	rm -rf build/release/estate
+	cp -r build/release/delivered build/release/estate
+	build/release/bench/orvela_bench build/release/estate
 
 FUZZ_SECONDS ?= 600
 FUZZ_READERS ?= $(patsubst fuzz/%_fuzzer.cpp,%,$(wildcard fuzz/*_fuzzer.cpp))
