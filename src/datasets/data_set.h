@@ -25,6 +25,7 @@ public:
 
     Record read(int row) const { return records_.read(table[row]); }
     void write(int row, const Record& record) { records_.write(table, row, record); }
+    void change(int row, const std::function<void(Record&)>& edit) { records_.change(table, row, edit); }
     int append(const Record& record) { return records_.append(table, record); }
 
     /// Ends a command that changed the data set: writes the index and reports a failure.

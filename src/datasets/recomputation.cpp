@@ -48,11 +48,8 @@ void prep(DataSet& set, const Regulation& regulation, AgeMode ages, const GoOn& 
 {
     const Recomputation how{set.file.kind().method, ages, set.header.df()};
     set.table.rewrite([&] {
-        for (int row = 0; row < set.table.count() && (!goOn || goOn(row)); ++row) {
-            Record record = set.read(row);
-            prep(record, regulation, how);
-            set.write(row, record);
-        }
+        for (int row = 0; row < set.table.count() && (!goOn || goOn(row)); ++row)
+            set.change(row, [&](Record& record) { prep(record, regulation, how); });
     });
 }
 

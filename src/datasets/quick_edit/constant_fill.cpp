@@ -85,11 +85,10 @@ void fill(Table& records, const Rows& rows, const Constant& constant)
 void valueForestRecords(DataSet& set, const Regulation& regulation)
 {
     for (const int row : orderedRows(set.table)) {
-        Record record = set.read(row);
-        if (!record.isForest())
-            continue;
-        valueInBatch(record, regulation, set.file.kind().method);
-        set.write(row, record);
+        set.change(row, [&](Record& record) {
+            if (record.isForest())
+                valueInBatch(record, regulation, set.file.kind().method);
+        });
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/files/failure.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 namespace orvela {
 namespace {
@@ -19,17 +20,33 @@ QString plainNumber(double value)
     return text;
 }
 
-QString onOneLine(QString text)
+/// A field on its own is read as it is: an expression would pad it with blanks that only have to go again.
+std::function<Value(Row)> formulaOf(const QString& text, const Table& table, const Expression::Names& names)
 {
-    std::ranges::replace_if(
-        text, [](QChar character) { return character < u' '; }, u' ');
-    return std::move(text).trimmed();
+    if (const auto field = table.findField(text))
+        return [field = *field](Row row) { return row.value(field); };
+    return Expression(text, table, names);
+}
+
+/// An annex puts millions of short texts together, so they grow on the stack.
+using Draft = QVarLengthArray<QChar, 128>;
+
+/// Without the blanks around it, and with blanks in place of line ends.
+void appendOnOneLine(Draft& draft, QStringView text)
+{
+    const auto isBlank = [](QChar character) { return character <= u' ' || character.isSpace(); };
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    for (const QChar character : text)
+        draft.push_back(std::max(character, QChar(u' ')));
 }
 
 QString shown(Value value, std::optional<int> decimals)
 {
     if (auto* text = std::get_if<QString>(&value))
-        return onOneLine(std::move(*text));
+        return std::move(*text);
     if (const auto* number = std::get_if<double>(&value))
         return decimals ? czechNumber(*number, *decimals) : plainNumber(*number);
     if (const auto* flag = std::get_if<bool>(&value))
@@ -61,7 +78,7 @@ Phrase::Phrase(const QString& text, const Table& table, const Expression::Names&
             piece.literal = word;
             continue;
         }
-        piece.formula.emplace(match.captured(1), table, names);
+        piece.formula = formulaOf(match.captured(1), table, names);
         if (match.hasCaptured(2))
             piece.decimals = match.captured(2).toInt();
     }
@@ -71,25 +88,25 @@ Phrase::Phrase(const QString& text, const Table& table, const Expression::Names&
 
 QString Phrase::operator()(Row row) const
 {
-    QString text;
+    Draft text;
     for (const Section& section : sections_) {
         const auto start = text.size();
         for (const Piece& piece : section.pieces) {
             if (!piece.formula) {
-                text += piece.literal;
+                text.append(piece.literal.constData(), piece.literal.size());
                 continue;
             }
-            Value value = (*piece.formula)(row);
+            Value value = piece.formula(row);
             const bool isZero = value == Value(0.0);
-            const QString word = shown(std::move(value), piece.decimals);
-            if (section.optional && (isZero || word.isEmpty())) {
-                text.truncate(start);
+            const auto before = text.size();
+            appendOnOneLine(text, shown(std::move(value), piece.decimals));
+            if (section.optional && (isZero || text.size() == before)) {
+                text.resize(start);
                 break;
             }
-            text += word;
         }
     }
-    return std::move(text).trimmed();
+    return QStringView(text).trimmed().toString();
 }
 
 } // namespace orvela

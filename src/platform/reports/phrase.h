@@ -19,7 +19,7 @@ public:
 private:
     struct Piece {
         QString literal;
-        std::optional<Expression> formula;
+        std::function<Value(Row)> formula;
         std::optional<int> decimals;
     };
     struct Section {

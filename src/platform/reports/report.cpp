@@ -1,5 +1,6 @@
 #include "platform/reports/report.h"
 
+#include "platform/basics/prefetch.h"
 #include "platform/basics/rounding.h"
 #include "platform/files/czech.h"
 #include "platform/reports/wrapping.h"
@@ -228,8 +229,11 @@ Report::Report(const ReportLayout& layout, const Table& table, const Rows& rows,
     texts_ = textsOf(layout_, first);
 
     Builder builder(*this, details);
-    for (const int row : rows)
-        builder.add(table[row]);
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        if (row + 1 != rows.end())
+            prefetch(table[row[1]].bytes());
+        builder.add(table[*row]);
+    }
     builder.finish(first);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/files/code_page.h"
 #include "platform/files/failure.h"
 #include "platform/files/safe_save.h"
+#include "platform/files/system_calls.h"
 #include "platform/tables/bytes.h"
 #include "platform/tables/index_file.h"
 #include "platform/tables/index_format.h"
@@ -58,7 +59,12 @@ std::size_t sizeOf(const std::vector<const Term*>& terms)
 
 class IndexWriter {
 public:
-    explicit IndexWriter(const Table& table) : table_(table), file_(header::size, '\0') {}
+    explicit IndexWriter(const Table& table) : table_(table), file_(header::size, '\0')
+    {
+        constexpr qsizetype usualEntrySize = 8;
+        file_.reserve(usualEntrySize * table.count() * std::ssize(table.tags()));
+        os::prepareToFill(file_.data(), file_.capacity());
+    }
 
     void addTag(const Tag& tag)
     {

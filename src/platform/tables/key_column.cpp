@@ -1,5 +1,6 @@
 #include "platform/tables/key_column.h"
 
+#include "platform/basics/prefetch.h"
 #include "platform/tables/field_codec.h"
 #include "platform/tables/record_layout.h"
 
@@ -11,6 +12,8 @@
 
 namespace orvela {
 namespace {
+
+constexpr int lookAhead = 16; ///< records
 
 std::string sortableNumber(double number)
 {
@@ -93,9 +96,12 @@ KeyColumn::KeyColumn(const Table& table, const Expression& term, Encoding encode
     const std::vector<StoredField>& columns = table.layout().columns();
     std::string bytes;
     for (int row = 0; row < std::ssize(ranks_); ++row) {
+        const Row coming = table[std::min<int>(row + lookAhead, std::ssize(ranks_) - 1)];
         bytes.clear();
-        for (const int field : term.fields())
+        for (const int field : term.fields()) {
+            prefetch(columns[field].in(coming.bytes()));
             bytes += columns[field].in(table[row].bytes());
+        }
         ranks_[row] = groups.numberOf(bytes);
         if (ranks_[row] == std::ssize(keyOfGroup))
             keyOfGroup.push_back(encode(term(table[row])));

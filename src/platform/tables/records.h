@@ -40,6 +40,11 @@ public:
     /// One write of the whole record; a number too wide for its field throws and changes nothing.
     void write(Table& table, int row, const R& record) const;
 
+    /// Reads the record, lets `edit(record)` change it and writes it. Quicker than `read` and `write`, since
+    /// only the members that have changed go back into the bytes.
+    template <class Edit>
+    void change(Table& table, int row, Edit edit) const;
+
     /// Appends the record in one write and returns its row.
     int append(Table& table, const R& record) const;
 
@@ -49,19 +54,19 @@ private:
         MemberCodec codec;
     };
 
-    /// Calls `use(codec, value)` for every member of the record that has a field.
-    template <class Record, class Use>
-    void forEachMember(Record& record, Use use) const
+    /// Calls `use(codec, pointer to the member)` for every member that has a field.
+    template <class Use>
+    void forEachMember(Use use) const
     {
         for (const auto& [member, codec] : bindings_) {
             if (const auto* number = std::get_if<double R::*>(&member))
-                use(codec, record.**number);
+                use(codec, *number);
             else if (const auto* text = std::get_if<std::string R::*>(&member))
-                use(codec, record.**text);
+                use(codec, *text);
             else if (const auto* whole = std::get_if<int R::*>(&member))
-                use(codec, record.**whole);
+                use(codec, *whole);
             else if (const auto* flag = std::get_if<bool R::*>(&member))
-                use(codec, record.**flag);
+                use(codec, *flag);
         }
     }
 
@@ -84,7 +89,7 @@ R Records<R>::read(Row row) const
 {
     R record{};
     const std::string_view bytes = row.bytes();
-    forEachMember(record, [&](const MemberCodec& codec, auto& value) { codec.read(row, bytes, value); });
+    forEachMember([&](const MemberCodec& codec, auto member) { codec.read(row, bytes, record.*member); });
     return record;
 }
 
@@ -92,7 +97,22 @@ template <class R>
 void Records<R>::write(Table& table, int row, const R& record) const
 {
     RecordDraft draft{std::string(table[row].bytes())};
-    forEachMember(record, [&](const MemberCodec& codec, const auto& value) { codec.write(value, draft); });
+    forEachMember([&](const MemberCodec& codec, auto member) { codec.write(record.*member, draft); });
+    draft.store(table, row);
+}
+
+template <class R>
+template <class Edit>
+void Records<R>::change(Table& table, int row, Edit edit) const
+{
+    const R before = read(table[row]);
+    R after = before;
+    edit(after);
+    RecordDraft draft{std::string(table[row].bytes())};
+    forEachMember([&](const MemberCodec& codec, auto member) {
+        if (after.*member != before.*member)
+            codec.write(after.*member, draft);
+    });
     draft.store(table, row);
 }
 
