@@ -121,7 +121,7 @@ void leaveBox(const Trial& trial)
         };
         chooseOption(form, orderOfParcels);
         press(form, nextPage);
-        timeBox("p22", "4", "5");       // changes the price
+        timeBox("p22", "4", "5");        // changes the price
         timeBox("parcela", "9999", "1"); // moves the record from one end of the list to the other
     });
 }

@@ -20,8 +20,8 @@ struct Trial {
 struct Operation {
     const char* name;
     void (*run)(const Trial&);
-    int floors = 0;          ///< the limit, in multiples of the floor; 0 for the floor itself and for a key
-    int repetitions = 5;     ///< up to 100,000 records
+    int floors = 0;      ///< the limit, in multiples of the floor; 0 for the floor itself and for a key
+    int repetitions = 5; ///< up to 100,000 records
     int repetitionsAbove = 3;
     bool isKeystroke = false; ///< has to be done within one frame, whatever the size
 };

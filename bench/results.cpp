@@ -10,9 +10,9 @@ namespace {
 
 enum Size { Small, Middle, Large };
 
-constexpr double frame = 0.016;        ///< seconds for a keystroke
-constexpr double keystrokeGrowth = 2;  ///< from the small data set to the middle one
-constexpr double greatestGrowth = 12;  ///< from the middle one to the large one
+constexpr double frame = 0.016;       ///< seconds for a keystroke
+constexpr double keystrokeGrowth = 2; ///< from the small data set to the middle one
+constexpr double greatestGrowth = 12; ///< from the middle one to the large one
 constexpr double megabyte = 1'000'000;
 
 double slowest(const Measurement& measurement)
@@ -49,8 +49,8 @@ void printTimes(const Operation& operation, const Series& series, double floor)
     else
         std::printf(" |%23s", "");
 
-    const double grown = operation.isKeystroke ? growth(series[Small], series[Middle])
-                                               : growth(series[Middle], series[Large]);
+    const double grown =
+        operation.isKeystroke ? growth(series[Small], series[Middle]) : growth(series[Middle], series[Large]);
     const double limit = operation.isKeystroke ? keystrokeGrowth : greatestGrowth;
     std::printf(" |%5.1f x", grown);
     if (operation.isKeystroke || operation.floors > 0)
@@ -63,7 +63,8 @@ double memoryLimit(const Measurement& measurement)
     return 2 * measurement.fileBytes + 100 * megabyte;
 }
 
-void printMegabytes(const char* name, const Series& series, const std::function<double(const Measurement&)>& bytes)
+void printMegabytes(const char* name, const Series& series,
+                    const std::function<double(const Measurement&)>& bytes)
 {
     std::printf("%-30s", name);
     for (const Measurement& measurement : series)
@@ -95,8 +96,9 @@ void printResults(const std::vector<Series>& results)
     printHeading("Milliseconds, at records:", " | at 100000  limit       | growth  limit");
     for (std::size_t index = 0; index < results.size(); ++index)
         printTimes(operations()[index], results[index], slowest(floor[Middle]));
-    std::printf("Medians of the slowest variant; \"x\" at 100000 is times the floor. Growth is that of the worst\n"
-                "variant from 100000 to 1000000 records, and for the two keystrokes from 1000 to 100000.\n");
+    std::printf(
+        "Medians of the slowest variant; \"x\" at 100000 is times the floor. Growth is that of the worst\n"
+        "variant from 100000 to 1000000 records, and for the two keystrokes from 1000 to 100000.\n");
 
     printHeading("Peak memory in MB, at records:", "");
     for (std::size_t index = 1; index < results.size(); ++index)

@@ -13,7 +13,10 @@ class Stopwatch {
 public:
     void restart() { start_ = Clock::now(); }
     void stop() { end_ = Clock::now(); }
-    double seconds() const { return std::chrono::duration<double>(end_.value_or(Clock::now()) - start_).count(); }
+    double seconds() const
+    {
+        return std::chrono::duration<double>(end_.value_or(Clock::now()) - start_).count();
+    }
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -10,8 +10,11 @@
 namespace orvela {
 namespace {
 
-/// The size from which reading a record file takes long enough for the busy notice.
-constexpr qint64 slowToRead = 150'000'000;
+qint64 estimatedRecords(const DataSetFile& file)
+{
+    return QFileInfo(resolvedPath(file.path())).size() /
+           RecordLayout(file.kind().layout().fields).recordSize();
+}
 
 bool isUpToDate(const Table& table, const DataSetKind& kind)
 {
@@ -47,13 +50,11 @@ Table upgraded(const Table& old, const DataSetKind& kind)
 DataSet openWith(Table (*load)(const QString&, Tags), const Workspace& workspace, const DataSetFile& file)
 {
     const Tags& tags = file.kind().layout().tags;
-    std::optional<BusyNotice> busy;
-    if (QFileInfo(resolvedPath(file.path())).size() > slowToRead)
-        busy.emplace();
+    auto busy = busyWith(Work::Reading, estimatedRecords(file));
     Table table = load(file.path(), tags);
     if (!isUpToDate(table, file.kind())) {
         if (!busy)
-            busy.emplace();
+            busy = std::make_unique<BusyNotice>();
         table = Table(); // gives up the lock
         verse(file);
         table = load(file.path(), tags);

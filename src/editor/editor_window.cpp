@@ -171,8 +171,7 @@ void EditorWindow::run()
 
 std::unique_ptr<BusyNotice> EditorWindow::busyWhileSorting() const
 {
-    constexpr int slowToSort = 300'000; // records
-    return editor_.current().cursor().table().count() < slowToSort ? nullptr : std::make_unique<BusyNotice>();
+    return busyWith(Work::Sorting, editor_.current().cursor().table().count());
 }
 
 void EditorWindow::enterTab(int tab)

@@ -1,8 +1,8 @@
 #include "printing/routing.h"
 
+#include "platform/forms/notices.h"
 #include "platform/reports/preview.h"
 #include "platform/reports/printer_output.h"
-#include "platform/reports/printouts.h"
 #include "platform/reports/text_output.h"
 #include "platform/tables/order.h"
 #include "printing/document_dialog.h"
@@ -21,7 +21,7 @@ void send(const Workspace& workspace, const Printout& printout, const Destinatio
     if (destination.kind == Destination::Document)
         return out_doc(printout, sourcePath);
 
-    auto busy = busyWith(printout.table.count());
+    auto busy = busyWith(Work::Printing, printout.table.count());
     const Report report = printout.report();
     if (destination.kind == Destination::TextFile)
         return writeText(report, destination.textFile, workspace.row);

@@ -5,7 +5,7 @@
 #include "editor/cards.h"
 #include "editor/case_lists.h"
 #include "editor/editor_window.h"
-#include "platform/reports/printouts.h"
+#include "platform/forms/notices.h"
 #include "valuation/case_rules.h"
 #include "valuation/pages.h"
 #include "workspace/workspace.h"
@@ -118,7 +118,7 @@ void editCase(Workspace& workspace)
         return;
     DataSet set = open(workspace, *file);
     blb(workspace, set);
-    const auto busy = busyWith(set.table.count());
+    const auto busy = busyWith(Work::Saving, set.table.count());
     set.table.pack();
     set.close();
 }

@@ -3,6 +3,7 @@
 #include "datasets/selection/hand_selection.h"
 #include "datasets/selection/interval_dialogs.h"
 #include "platform/forms/choice.h"
+#include "platform/forms/notices.h"
 #include "platform/tables/order.h"
 
 #include <array>
@@ -75,7 +76,10 @@ SelectionMode sepv()
 Rows sep_ins(Workspace& workspace, Table& table, SelectionMode mode)
 {
     const auto wanted = wantedRecords(table, mode, [&] { return unmarkedForFill(workspace, table); });
-    return wanted ? orderedRows(table, {}, *wanted) : Rows();
+    if (!wanted)
+        return {};
+    const auto busy = busyWith(Work::Reading, table.count());
+    return orderedRows(table, {}, *wanted);
 }
 
 } // namespace orvela

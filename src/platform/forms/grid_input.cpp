@@ -1,6 +1,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/grid_model.h"
+#include "platform/forms/notices.h"
 #include "platform/forms/text_window.h"
 
 #include <QHeaderView>
@@ -178,6 +179,7 @@ void Grid::seek(const QString& typed)
         sought_.clear();
     sinceSought_.start();
     sought_ += typed;
+    const auto busy = busyWith(Work::Sorting, cursor_.count());
     for (int position = 0; position < cursor_.count(); ++position) {
         if (model_->text(position, 0).trimmed().startsWith(sought_, Qt::CaseInsensitive))
             return goTo(position, column_);

@@ -48,6 +48,12 @@ BusyNotice::BusyNotice() : window_(std::make_unique<QWidget>(topWindow(), notice
 
 BusyNotice::~BusyNotice() = default;
 
+std::unique_ptr<BusyNotice> busyWith(Work work, qint64 records)
+{
+    constexpr qint64 halfSecond = 500'000;
+    return records * static_cast<int>(work) > halfSecond ? std::make_unique<BusyNotice>() : nullptr;
+}
+
 void wt()
 {
     Form form("     Práce s tabulkami databáze");

@@ -5,6 +5,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/look.h"
 #include "platform/forms/memo_box.h"
+#include "platform/forms/notices.h"
 
 #include <QDir>
 
@@ -30,10 +31,15 @@ private:
     ViewWindow window_;
 };
 
-void showWindow(const QString& title, Binding text, const ViewWindow& window, Wrapping wrapping)
+void showWindow(const QString& title, const Binding& text, const ViewWindow& window, Wrapping wrapping)
 {
     Form form(title);
-    form.runAsWindow(form.make<TextBox>(std::move(text), window, wrapping));
+    TextBox& box = form.make<TextBox>(text, window, wrapping);
+    {
+        const auto busy = busyWith(Work::Printing, std::get<QString>(*text.get()).count('\n'));
+        box.refresh();
+    }
+    form.runAsWindow(box);
 }
 
 } // namespace

@@ -10,8 +10,6 @@
 namespace orvela {
 namespace {
 
-constexpr int manyRecords = 20'000;
-
 /// Pages that depend on nothing outside.
 struct Snapshot {
     Snapshot(const ReportLayout& layout, const Table& source, const Rows& rows)
@@ -47,11 +45,6 @@ ReportLayout listingOf(const Table& table, const QStringList& fields)
 
 } // namespace
 
-std::shared_ptr<BusyNotice> busyWith(qsizetype records)
-{
-    return records < manyRecords ? nullptr : std::make_shared<BusyNotice>();
-}
-
 void previewLayout(const QString& folder, const QString& name, const Table& table, const Rows& rows,
                    const Expression::Names& names)
 {
@@ -74,7 +67,7 @@ void printListing(const Table& table, const Rows& rows, const QStringList& field
 {
     if (fields.isEmpty())
         return;
-    auto busy = busyWith(std::ssize(rows));
+    auto busy = busyWith(Work::Printing, std::ssize(rows));
     const Report report(listingOf(table, fields), table, rows,
                         namesFrom({{"listed_file", constant(fileNameOf(table.path()))}}));
     const PaintedPages pages(report);

@@ -11,11 +11,6 @@ class QWidget;
 
 namespace orvela {
 
-class BusyNotice;
-
-/// The busy notice for as long as the result lives, if there are enough records to keep the user waiting.
-[[nodiscard]] std::shared_ptr<BusyNotice> busyWith(qsizetype records);
-
 /// Shows the layout over these rows and returns when the preview is closed. `names` are the caller's
 /// variables and looked-up values.
 void previewLayout(const QString& folder, const QString& name, const Table& table, const Rows& rows,
