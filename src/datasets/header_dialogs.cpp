@@ -22,8 +22,7 @@ void askPlan(Edited& header, Years years)
         {"Počátek platnosti LHP:", year(&PlanHeader::rokp)},
         {"Konec platnosti LHP:", year(&PlanHeader::rokk)},
     }));
-    // Not the default button: Enter goes from box to box, as it does in the editors.
-    form.addButtons({form.button("&OK", [&] { form.finish(); })});
+    form.addButtons({form.okButton("&OK")});
     form.run();
 }
 

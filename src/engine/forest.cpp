@@ -57,10 +57,11 @@ bool storeStand(Record& record, const Regulation& regulation, MovedAge movedAge)
 {
     const int group = regulation.groupOf(record);
     const double kv = storeCoefficients(record, regulation, group);
-    if (isBareLand(record.s55))
-        record.kcs_ha = record.au = 0;
-    if (!isStocked(record.s55))
+    if (!isStocked(record.s55)) { // the figures of a former species must not stay
+        record.kcs_ha = record.kcs_ha_v = record.au = record.vek_f = 0;
+        record.vek_fo = 1;
         return true;
+    }
 
     const auto valued = standValue({group, record.bos, record.veku, record.obm}, regulation, movedAge);
     const StandValue stand = valued.value_or(StandValue{});
@@ -81,7 +82,7 @@ void zuvrank(Record& record, const Regulation& regulation)
         takeWholeGroupArea(record);
     const bool valued = storeStand(record, regulation, MovedAge::Kept);
     storeLand(record, regulation, leastForestLandPrice);
-    store<&Record::cena_p_v>(record, record.cena_p + (isStocked(record.s55) ? record.kcs_ha : 0));
+    store<&Record::cena_p_v>(record, record.cena_p + record.kcs_ha);
     record.tf = valued && (record.cena_p != 0 || record.kcs_ha != 0);
     polyrtov(record, regulation);
 }

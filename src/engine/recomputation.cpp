@@ -49,6 +49,10 @@ void valueInBatch(Record& record, const Regulation& regulation, ValuationMethod 
         jednod(record, regulation);
     else if (method == ValuationMethod::AgeValueFactors && record.isForest())
         zuvranku(record, regulation);
+
+    // The rates of the other two methods don't ask whether the species exists.
+    if (record.isForest() && isStocked(record.s55) && !regulation.findSpecies(record.s55))
+        record.tf = false;
 }
 
 void prep(Record& record, const Regulation& regulation, const Recomputation& how)

@@ -24,15 +24,6 @@ bool hasUnknownSpecies(const Record& record, const Regulation& regulation)
     return code.empty() ? !record.t7 : valids55v(code, regulation) == SpeciesCheck::Unknown;
 }
 
-void valueForest(Record& record, const Regulation& regulation)
-{
-    if (!isStocked(record.s55)) { // the figures of a former species must not stay
-        record.kcs_ha = record.kcs_ha_v = record.au = record.vek_f = 0;
-        record.vek_fo = 1;
-    }
-    zuvrank(record, regulation);
-}
-
 void valueSimplified(Record& record, const Regulation& regulation)
 {
     const double price = reducedSiteTypePrice(record, regulation);
@@ -51,7 +42,7 @@ void valueStand(Record& record, const Regulation& regulation, ValuationMethod me
     else if (method == ValuationMethod::Simplified)
         valueSimplified(record, regulation);
     else
-        valueForest(record, regulation);
+        zuvrank(record, regulation);
 
     if (hasUnknownSpecies(record, regulation))
         record.tf = false;

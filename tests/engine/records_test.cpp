@@ -141,9 +141,11 @@ TEST(Recomputation, MovesTheAgeBeforeTheSiteClassAndIsThenAtRest)
 
 TEST(Recomputation, MarksWhatItCannotOrDoesNotValue)
 {
-    Record unknown = hectareOf("19", 1, 50, 100);
-    prep(unknown, decree(), {});
-    EXPECT_TRUE(unknown.t6 && !unknown.t7 && !unknown.tf);
+    for (const auto method : {ValuationMethod::AgeValueFactors, ValuationMethod::Simplified}) {
+        Record unknown = hectareOf("19", 1, 50, 100);
+        prep(unknown, decree(), {.method = method});
+        EXPECT_TRUE(unknown.t6 && !unknown.t7 && !unknown.tf);
+    }
 
     Record field = hectareOf(" 1", 1, 50, 100);
     field.dr_p = 2;
