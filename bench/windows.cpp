@@ -63,6 +63,11 @@ void withForm(const std::function<void()>& command, const std::function<void(For
 
 void press(Form& form, QKeyCombination key)
 {
+    // Without a window manager the form stays inactive after a busy notice, and would miss its Alt keys.
+    if (QApplication::activeWindow() != &form) {
+        form.activateWindow();
+        QApplication::processEvents();
+    }
     const PaintWatch watch;
     QTest::keyClick(form.windowHandle(), key.key(), key.keyboardModifiers());
     watch.awaitPainting();

@@ -129,7 +129,8 @@ TEST(Forest, NoFormerStandPriceSurvivesAChange)
         const char* s55;
         int bos;
         bool complete;
-    } cases[] = {{"96", 1, true}, {"", 1, true}, {"00", 1, true}, {"19", 1, false}, {"10", 0, false}, {"57", 4, false}};
+    } cases[] = {{"96", 1, true},  {"", 1, true},    {"00", 1, true},
+                 {"19", 1, false}, {"10", 0, false}, {"57", 4, false}};
     const Regulation regulation = roundRegulation();
     for (const auto& each : cases) {
         for (const Valuation value : {zuvrank, zuvranku}) {
