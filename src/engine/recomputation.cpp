@@ -1,5 +1,6 @@
 #include "engine/recomputation.h"
 
+#include "engine/codes.h"
 #include "engine/forest.h"
 #include "engine/non_forest_stand.h"
 #include "engine/simplified.h"
