@@ -76,7 +76,7 @@ void feed(const QByteArray& bytes)
 
     const Tags tags{{"first", table.fields().front().name}, {"last", table.fields().back().name}};
     valueAsRecords(table);
-    attempt([&] { rowsOrderedBy(table, tags.front().key + '+' + tags.back().key); });
+    attempt([&] { Order(table, {.key = tags.front().key + '+' + tags.back().key}, {}).rows(); });
     attempt([&] { takeIntoDataSet(table); });
     attempt([&] { exportRows(table); });
     attempt([&] { copy(table, TableFormat::Windows); });

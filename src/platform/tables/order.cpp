@@ -19,11 +19,6 @@ Rows orderedRows(const Table& table, const QString& tag, const Filter& filter)
     return Order(table, table.findTag(tag).value_or(Tag()), filter).rows();
 }
 
-Rows rowsOrderedBy(const Table& table, const QString& key, const Filter& filter)
-{
-    return Order(table, {.key = key}, filter).rows();
-}
-
 Order::Order(const Table& table, const Tag& tag, Filter filter)
     : table_(&table), condition_(filterOf(tag.condition, table)), filter_(std::move(filter))
 {

@@ -9,10 +9,7 @@ namespace orvela {
 /// `compareCzech`, and equal records keep their order. An empty or unknown tag gives the record order.
 Rows orderedRows(const Table& table, const QString& tag = {}, const Filter& filter = {});
 
-/// The same for a key that no tag holds, such as "dr_p+katastr+parcela".
-Rows rowsOrderedBy(const Table& table, const QString& key, const Filter& filter = {});
-
-/// The rule behind both, for a list that is kept in order record by record.
+/// The rule behind it, for a list that is kept in order record by record.
 class Order {
 public:
     /// A tag without a key gives the record order.

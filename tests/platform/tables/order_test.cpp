@@ -35,7 +35,7 @@ TEST(Order, GoesTermByTermAndKeepsEqualRecordsInTheirOrder)
     EXPECT_EQ(orderedRows(table, "OBE"), (Rows{5, 4, 3, 1, 2, 0}));
     EXPECT_EQ(orderedRows(table, "kladne", [](Row row) { return row.index() != 1; }), (Rows{2, 0, 4, 3}));
     EXPECT_EQ(orderedRows(table, "unknown"), (Rows{0, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(rowsOrderedBy(table, "-druh+STR(druh)"), (Rows{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(Order(table, {.key = "-druh+STR(druh)"}, {}).rows(), (Rows{0, 1, 2, 3, 4, 5}));
 }
 
 TEST(Lookup, FindsTheFirstKeyThatBeginsWithThePrefix)
