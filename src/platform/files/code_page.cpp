@@ -22,7 +22,7 @@ constexpr std::u16string_view dos852 = u"ÇüéâäůćçłëŐőîŹÄĆÉĹĺ�
                                        u"ÓßÔŃńňŠšŔÚŕŰýÝţ´\u00ad˝˛ˇ˘§÷¸°¨˙űŘř■\u00a0";
 static_assert(windows1250.size() == 128 && dos852.size() == 128);
 
-constexpr std::u16string_view upperHalf(CodePage page)
+std::u16string_view upperHalf(CodePage page)
 {
     return page == CodePage::Dos852 ? dos852 : windows1250;
 }
@@ -37,29 +37,12 @@ char16_t characterOf(char byte, CodePage page)
     return isAscii(byte) ? byte : upperHalf(page)[static_cast<uchar>(byte) - 128];
 }
 
-constexpr char soughtByte(char16_t character, CodePage page)
+char byteOf(char16_t character, CodePage page)
 {
     if (character < 128)
         return static_cast<char>(character);
     const auto found = upperHalf(page).find(character);
     return found == std::u16string_view::npos ? '?' : static_cast<char>(128 + found);
-}
-
-/// The bytes of the first characters of Unicode, which take in all Czech letters.
-constexpr auto latinBytes(CodePage page)
-{
-    std::array<char, 0x180> bytes{};
-    for (char16_t character = 0; character < bytes.size(); ++character)
-        bytes[character] = soughtByte(character, page);
-    return bytes;
-}
-
-char byteOf(char16_t character, CodePage page)
-{
-    static constexpr auto windows = latinBytes(CodePage::Windows1250);
-    static constexpr auto dos = latinBytes(CodePage::Dos852);
-    const auto& known = page == CodePage::Dos852 ? dos : windows;
-    return character < known.size() ? known[character] : soughtByte(character, page);
 }
 
 } // namespace

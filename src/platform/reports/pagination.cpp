@@ -8,16 +8,12 @@ bool mayBreakBetween(const ReportLine& above, const ReportLine& below)
     return above.kind != ReportLine::Heading && !below.hasSums() && below.kind != ReportLine::Note;
 }
 
-int endOfPage(const Report& report, int start, double room, const PageRoom& measure)
+int endOfPage(const std::vector<ReportLine>& lines, int start, double room, const PageRoom& measure)
 {
-    constexpr int lookAhead = 4;
-    const auto& lines = report.lines();
     const int count = std::ssize(lines);
     int end = start;
-    while (end < count && (room -= measure.heightOf(lines[end])) >= 0) {
-        report.expect(lines[std::min(end + lookAhead, count - 1)]);
+    while (end < count && (room -= measure.heightOf(lines[end])) >= 0)
         ++end;
-    }
     if (end == count)
         return end;
 
@@ -39,7 +35,7 @@ Pagination::Pagination(const Report& report, const PageRoom& room) : report_(&re
         double left = start == 0 ? room.first : room.later;
         if (const auto repeated = start == 0 ? std::nullopt : report.continuation(lines[start]))
             left -= room.heightOf(*repeated);
-        starts_.push_back(endOfPage(report, start, left, room));
+        starts_.push_back(endOfPage(lines, start, left, room));
     }
 }
 
@@ -49,8 +45,6 @@ std::vector<ReportLine> Pagination::linesOf(int page) const
     std::vector<ReportLine> lines(all + starts_[page], all + starts_[page + 1]);
     if (const auto repeated = page == 0 ? std::nullopt : report_->continuation(lines.front()))
         lines.insert(lines.begin(), *repeated);
-    for (const ReportLine& line : lines)
-        report_->expect(line);
     return lines;
 }
 

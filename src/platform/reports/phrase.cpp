@@ -39,9 +39,8 @@ void appendOnOneLine(Draft& draft, QStringView text)
         text = text.sliced(1);
     while (!text.isEmpty() && isBlank(text.back()))
         text.chop(1);
-    draft.append(text.data(), text.size());
-    std::replace_if(
-        draft.end() - text.size(), draft.end(), [](QChar character) { return character < u' '; }, u' ');
+    for (const QChar character : text)
+        draft.push_back(std::max(character, QChar(u' ')));
 }
 
 QString shown(Value value, std::optional<int> decimals)

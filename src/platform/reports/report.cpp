@@ -268,12 +268,6 @@ std::vector<ReportCell> Report::cells(const ReportLine& line) const
     return cells;
 }
 
-void Report::expect(const ReportLine& line) const
-{
-    if (line.kind == ReportLine::Detail)
-        prefetch((*table_)[line.row].bytes());
-}
-
 QString Report::label(const ReportLine& line) const
 {
     if (line.kind == ReportLine::Note)

@@ -70,9 +70,6 @@ public:
     std::vector<ReportCell> cells(const ReportLine& line) const;
     ReportCell cell(const ReportLine& detail, int column) const;
 
-    /// A hint that the cells of this line will soon be asked for.
-    void expect(const ReportLine& line) const;
-
     /// What a page that begins with this line says first, if it begins inside a group with a heading.
     std::optional<ReportLine> continuation(const ReportLine& line) const;
 

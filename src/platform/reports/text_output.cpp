@@ -19,7 +19,16 @@ QString rule(char character)
 /// The code page has no raised digits, and a no-break blank would trouble those who search the file.
 void replaceUnprintable(QString& text)
 {
-    text.replace(u'²', u'2').replace(u'³', u'3').replace(u'−', u'-').replace(QChar::Nbsp, u' ');
+    for (QChar& character : text) {
+        if (character == u'²')
+            character = '2';
+        else if (character == u'³')
+            character = '3';
+        else if (character == u'−')
+            character = '-';
+        else if (character == QChar::Nbsp)
+            character = ' ';
+    }
 }
 
 void append(QStringList& rows, const SetLine& line)

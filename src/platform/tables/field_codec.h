@@ -13,9 +13,6 @@ namespace orvela {
 /// Without the blanks, or the zero bytes of other programs, that fill a character field.
 inline std::string_view withoutPadding(std::string_view bytes)
 {
-    constexpr std::string_view word = "        "; // wide fields are mostly blank, and these compare at once
-    while (bytes.ends_with(word))
-        bytes.remove_suffix(word.size());
     while (!bytes.empty() && (bytes.back() == ' ' || bytes.back() == '\0'))
         bytes.remove_suffix(1);
     return bytes;

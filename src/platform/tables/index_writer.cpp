@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <map>
-#include <span>
 
 namespace orvela {
 namespace {
@@ -56,22 +55,6 @@ std::size_t sizeOf(const std::vector<const Term*>& terms)
     for (const Term* term : terms)
         size += term->size;
     return size;
-}
-
-/// The keys of sorted rows lie all over the memory. Fetched many at a time, their waits for it overlap.
-constexpr std::size_t batchSize = 256;
-
-/// One after another, each filled with blanks to `stride`.
-std::string keysOf(std::span<const int> rows, const std::vector<const Term*>& terms, std::size_t stride)
-{
-    std::string keys(rows.size() * stride, ' ');
-    std::size_t offset = 0;
-    for (const Term* term : terms) {
-        for (std::size_t index = 0; index < rows.size(); ++index)
-            std::copy_n(term->keyOf(rows[index]), term->size, &keys[index * stride + offset]);
-        offset += term->size;
-    }
-    return keys;
 }
 
 class IndexWriter {
@@ -146,12 +129,12 @@ private:
         const bool isNumber =
             terms.size() == 1 && (terms[0]->type == FieldType::Numeric || terms[0]->type == FieldType::Date);
         IndexTree tree(file_, keySize, isNumber ? '\0' : ' ', table_.count());
-        const std::size_t stride = std::max<std::size_t>(sizeOf(terms), keySize);
-        for (std::size_t first = 0; first < rows.size(); first += batchSize) {
-            const auto batch = std::span(rows).subspan(first, std::min(batchSize, rows.size() - first));
-            const std::string keys = keysOf(batch, terms, stride);
-            for (std::size_t index = 0; index < batch.size(); ++index)
-                tree.add(std::string_view(keys).substr(index * stride, keySize), batch[index] + 1);
+        std::string key(std::max<std::size_t>(sizeOf(terms), keySize), ' ');
+        for (const int row : rows) {
+            char* next = key.data();
+            for (const Term* term : terms)
+                next = std::copy_n(term->keyOf(row), term->size, next);
+            tree.add(std::string_view(key).substr(0, keySize), row + 1);
         }
         return tree.finish();
     }

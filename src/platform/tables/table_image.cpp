@@ -125,7 +125,7 @@ FileFailure TableImage::failure(const QString& cause) const
 
 void TableImage::setRecord(int row, std::string_view record)
 {
-    std::copy(record.begin(), record.end(), &bytes_[positionOf(row)]);
+    std::ranges::copy(record, &bytes_[positionOf(row)]);
 }
 
 void TableImage::append(std::string_view record)
