@@ -40,6 +40,7 @@ BusyNotice::BusyNotice() : window_(std::make_unique<QWidget>(topWindow(), notice
     window_->setLayout(&down({"Prosím o chvíli strpení, probíhá generování .... "}));
     const int margin = widthOfCharacters(*window_, 4);
     window_->layout()->setContentsMargins(margin, margin, margin, margin);
+    window_->setMinimumWidth(widthForCaption(*window_));
     window_->adjustSize();
     if (const QWidget* parent = window_->parentWidget())
         window_->move(parent->geometry().center() - window_->rect().center());
