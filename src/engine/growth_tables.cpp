@@ -4,11 +4,10 @@
 #include "engine/storing.h"
 
 namespace orvela {
-namespace {
 
-/// The variable of the polynomials counts the steps of five years of the printed tables, which begin at 20.
-/// Past their end a polynomial runs wild, so an older stand is read a little before it.
-double tableStep(int group, int age)
+// The variable of the polynomials counts the steps of five years of the printed tables, which begin at 20.
+// Past their end a polynomial runs wild, so an older stand is read a little before it.
+double growthTableStep(int group, int age)
 {
     const double iv = age / 5.0 - 3;
     if (group == group::bareLand)
@@ -17,12 +16,10 @@ double tableStep(int group, int age)
     return iv > lastStep ? lastStep - 2 : iv;
 }
 
-double polynomial(const std::array<double, 5>& n, double iv)
+double growthPolynomial(const std::array<double, 5>& n, double iv)
 {
     return n[0] + iv * (n[1] + iv * (n[2] + iv * (n[3] + iv * n[4])));
 }
-
-} // namespace
 
 void polyrtov(Record& record, const Regulation& regulation)
 {
@@ -30,15 +27,15 @@ void polyrtov(Record& record, const Regulation& regulation)
     const auto row = regulation.polyrt.find({group, record.bos});
     if (row == regulation.polyrt.end())
         return;
-    const double iv = tableStep(group, record.veku);
+    const double iv = growthTableStep(group, record.veku);
 
-    const double perHectare = polynomial(row->second.volume, iv);
+    const double perHectare = growthPolynomial(row->second.volume, iv);
     const double volume = perHectare / squareMetresPerHectare * record.p25 * (record.p22 / 10);
     const double barkFactor = speciesCode(record.s55) < "40" ? coniferBarkFactor : broadleafBarkFactor;
     store<&Record::objem>(record, std::max(volume, 0.0) * barkFactor);
 
     // Timber is measured from 7 cm.
-    const double diameter = rounded(polynomial(row->second.diameter, iv));
+    const double diameter = rounded(growthPolynomial(row->second.diameter, iv));
     store<&Record::d1_3>(record, diameter < 7 || record.veku < 20 ? 0 : diameter);
 }
 

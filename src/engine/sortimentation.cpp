@@ -1,0 +1,176 @@
+#include "engine/sortimentation.h"
+
+#include "engine/codes.h"
+#include "engine/growth_tables.h"
+#include "engine/storing.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace orvela {
+namespace {
+
+struct ShareGroupRules {
+    std::string_view name;
+    int highestQuality;  ///< a poorer quality is read as this one
+    int highestDiameter; ///< a thicker class is read as this one
+};
+
+// SM has eight qualities, but a 9 is left as it is: it sends the whole volume to fuel wood.
+constexpr ShareGroupRules shareGroupRules[] = {{"SM", 9, 58}, {"BO", 7, 50}, {"DB", 3, 70}, {"BK", 4, 50}};
+
+constexpr int fuelOnly = 9;
+
+/// The whole number that a text begins with, after blanks; 0 when it begins otherwise.
+int leadingNumber(std::string_view text)
+{
+    text = withoutBlanksAround(text);
+    int number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+/// The key of the species in a price list: its code without blanks, a single digit after a "0".
+std::string priceKey(std::string_view s55)
+{
+    std::string key(withoutBlanksAround(speciesCode(s55)));
+    return key.size() == 1 ? "0" + key : key;
+}
+
+const ShareRow* findShares(std::span<const ShareRow> rows, const std::string& model, int diameter)
+{
+    const std::string diameterText = std::to_string(diameter);
+    for (const ShareRow& row : rows)
+        if (withoutBlanksAround(row.n13) == model && withoutBlanksAround(row.n1) == diameterText)
+            return &row;
+    return nullptr;
+}
+
+const PriceRow* findPrices(std::span<const PriceRow> rows, std::string_view groupCode, const std::string& key)
+{
+    for (const PriceRow& row : rows)
+        if ((groupCode.empty() || withoutBlanksAround(row.skup) == groupCode) &&
+            withoutBlanksAround(row.drevina) == key)
+            return &row;
+    return nullptr;
+}
+
+std::array<double, assortmentCount> sharesOf(const BlockRecord& record, std::span<const ShareRow> rows)
+{
+    const auto group = shareGroupOf(record.s55);
+    const ShareGroupRules* rules = group ? &shareGroupRules[static_cast<int>(*group)] : nullptr;
+    const int quality = rules ? std::min(record.kval, rules->highestQuality) : record.kval;
+    if (quality == fuelOnly) {
+        std::array<double, assortmentCount> shares{};
+        shares.back() = 1000;
+        return shares;
+    }
+    if (!rules)
+        return {};
+    int diameter = std::min(leadingNumber(record.vyc), rules->highestDiameter);
+    diameter += diameter % 2;
+    const ShareRow* row = findShares(rows, std::string(rules->name) + std::to_string(quality), diameter);
+    return row ? row->shares : std::array<double, assortmentCount>{};
+}
+
+void storeField(BlockRecord& record, double BlockRecord::*member, double value)
+{
+    const double result = rounded(value, fieldOf(member).decimals);
+    record.*member = std::isfinite(result) ? result : 0;
+}
+
+} // namespace
+
+std::optional<ShareGroup> shareGroupOf(std::string_view s55)
+{
+    const std::string_view code = withoutBlanksAround(speciesCode(s55));
+    if (code.empty() || !std::ranges::all_of(code, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const int n = leadingNumber(code);
+    if ((n >= 1 && n <= 19) || (n >= 30 && n <= 39))
+        return ShareGroup::SM;
+    if (n >= 20 && n <= 29)
+        return ShareGroup::BO;
+    if ((n >= 40 && n <= 49) || (n >= 52 && n <= 65) || (n >= 93 && n <= 98))
+        return ShareGroup::DB;
+    if ((n >= 50 && n <= 51) || (n >= 66 && n <= 92))
+        return ShareGroup::BK;
+    return std::nullopt;
+}
+
+std::string_view shareGroupName(ShareGroup group)
+{
+    return shareGroupRules[static_cast<int>(group)].name;
+}
+
+std::optional<GrowthFigures> polyrt(BlockRecord& record, const Regulation& regulation)
+{
+    const int group = regulation.groupOf(record.s55);
+    const auto row = regulation.polyrt.find({group, record.bos});
+    if (row == regulation.polyrt.end())
+        return std::nullopt;
+    const double iv = growthTableStep(group, record.veku);
+
+    const double perHectare = growthPolynomial(row->second.volume, iv);
+    const double stock = std::max(perHectare / squareMetresPerHectare * record.p25 * (record.p22 / 10), 0.0);
+    const double barkFactor = speciesCode(record.s55) < "40" ? coniferBarkFactor : broadleafBarkFactor;
+    // The classes of the share tables begin at 10 cm.
+    double diameter = rounded(growthPolynomial(row->second.diameter, iv));
+    if (!(diameter >= 10))
+        diameter = 0;
+
+    storeField(record, &BlockRecord::celk, stock * barkFactor);
+    record.vyc = std::to_string(static_cast<int>(diameter));
+    storeField(record, &BlockRecord::dr_zas_cel, stock);
+    record.m_z = "9";
+    record.tv = false;
+    return GrowthFigures{stock, diameter};
+}
+
+SortimentationResult vypsrt(BlockRecord& record, const SortimentationModels& models,
+                            const Regulation& regulation, bool growthTables)
+{
+    SortimentationResult result;
+    if (growthTables) {
+        if (const auto figures = polyrt(record, regulation)) {
+            result.zasob = figures->stock;
+            result.d13 = figures->diameter;
+        }
+        record.tv = false;
+    }
+
+    const double volume = record.celk;
+    result.hmotbk = volume;
+    const auto shares = sharesOf(record, models.shares);
+    const int group = regulation.groupOf(record.s55);
+    const std::string_view groupCode = withoutBlanksAround(regulation.groups[group].skup);
+    const PriceRow* priceRow = findPrices(models.prices, groupCode, priceKey(record.s55));
+    const auto prices = priceRow ? priceRow->prices : std::array<double, assortmentCount>{};
+
+    for (int n = 0; n < assortmentCount; ++n) {
+        storeField(record, assortmentVolumes[n], shares[n] * volume / 1000);
+        storeField(record, assortmentPrices[n], prices[n]);
+        // Money is reckoned from the volume as the record holds it, so that a printout adds up.
+        const double stored = record.*assortmentVolumes[n];
+        result.prc[n] = volume != 0 ? stored / volume * 100 : 0;
+        result.pcc[n] = stored * (record.*assortmentPrices[n]);
+        result.celk += result.pcc[n];
+    }
+    result.zpen = volume > 0 ? result.celk / volume : 0;
+    storeField(record, &BlockRecord::zpen, result.zpen);
+    storeField(record, &BlockRecord::sum, result.celk);
+
+    if (record.celk == 0 || result.zpen == 0)
+        record.tv = false;
+    if (withoutBlanksAround(record.vyc) == "0") {
+        record.ts = false;
+    } else {
+        for (int n = 0; n < assortmentCount; ++n)
+            record.*assortmentNames[n] = models.names[n];
+        record.ts = true;
+    }
+    return result;
+}
+
+} // namespace orvela
