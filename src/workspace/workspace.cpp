@@ -21,10 +21,23 @@ QFont fixedFont(QFont::Weight weight)
 Workspace::Workspace(const QString& startFolder) : programFolder(asFolder(startFolder))
 {
     const QJsonObject defaults{
-        {"__czmodel", ""},     {"__czdr", 1000},     {"__czfa", 0.01},    {"__czzz", 100},
-        {"__czf1", ""},        {"__czf2", ""},       {"__czf3", ""},      {"__czzdr", true},
-        {"_font", "TmsRoman"}, {"_fonthigh", 10},    {"_fontstyle", "N"}, {"_fontx", "TmsRoman"},
-        {"_fonthighx", 10},    {"_fontstylex", "N"},
+        {"__czmodel", ""},
+        {"__czdr", 1000},
+        {"__czfa", 0.01},
+        {"__czzz", 100},
+        {"__czf1", ""},
+        {"__czf2", ""},
+        {"__czf3", ""},
+        {"__czzdr", true},
+        {"__cz_filsort", "X_ORVELA_102009.dbf"},
+        {"__cz_filpod", "P_ORVELA_SEBUN.dbf"},
+        {"__cz_filsortz", "ZS_ZSort.DAT"},
+        {"_font", "TmsRoman"},
+        {"_fonthigh", 10},
+        {"_fontstyle", "N"},
+        {"_fontx", "TmsRoman"},
+        {"_fonthighx", 10},
+        {"_fontstylex", "N"},
     };
     for (const QString& name : defaults.keys())
         variables.set(name, defaults[name]);
@@ -38,6 +51,9 @@ Workspace::Workspace(const QString& startFolder) : programFolder(asFolder(startF
             configDamaged_ |= QString(name) == configFile;
         }
     }
+    filsort = variables.text("__cz_filsort");
+    filpod = variables.text("__cz_filpod");
+    filsortz = variables.text("__cz_filsortz");
 }
 
 void Workspace::save(const QString& file, const QString& prefix, const QJsonObject& changes)

@@ -35,6 +35,12 @@ public:
     /// The settings and the parameter arrays, under their names in the files.
     SavedVariables variables;
 
+    // The active tables of the sortimentation, bare names in `pthsr`: the saved choices, which a command may
+    // replace for the rest of the run without saving.
+    QString filsort;  ///< the price list
+    QString filpod;   ///< the share table
+    QString filsortz; ///< the rate file of the simplified sortimentation
+
     /// One for each of those files that was damaged at the start and therefore left out.
     std::vector<Failure> damagedFiles;
 

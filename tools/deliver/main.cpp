@@ -1,4 +1,5 @@
 #include "deliver/regulation/regulation.h"
+#include "deliver/sortimentation.h"
 #include "deliver/table_source.h"
 #include "deliver/templates.h"
 #include "folder_tool.h"
@@ -42,6 +43,7 @@ void deliver(const QString& data, const QString& target)
             deliverFile(source, target + folderOf(QDir(data).relativeFilePath(source)));
     }
     deliverRegulation(target);
+    deliverSortimentation(target);
 }
 
 } // namespace

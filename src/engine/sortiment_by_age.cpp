@@ -1,0 +1,102 @@
+#include "engine/sortiment_by_age.h"
+
+#include <cstdlib>
+
+namespace orvela {
+namespace {
+
+double numberIn(const std::vector<std::string>& cells, std::size_t index)
+{
+    if (index >= cells.size())
+        return 0;
+    const char* text = cells[index].c_str();
+    char* end = nullptr;
+    const double number = std::strtod(text, &end);
+    while (*end == ' ')
+        ++end;
+    return end == text || *end != '\0' ? 0 : number;
+}
+
+std::string textIn(const std::vector<std::string>& cells, std::size_t index)
+{
+    if (index >= cells.size())
+        return {};
+    const std::string& cell = cells[index];
+    const auto first = cell.find_first_not_of(' ');
+    return first == std::string::npos ? std::string()
+                                      : cell.substr(first, cell.find_last_not_of(' ') + 1 - first);
+}
+
+} // namespace
+
+std::vector<SortimentRate> rateRows(const std::vector<std::vector<std::string>>& lines)
+{
+    std::vector<SortimentRate> rates;
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        const auto& cells = lines[line];
+        const SortimentRate rate{numberIn(cells, 0), numberIn(cells, 1), textIn(cells, 2),
+                                 numberIn(cells, 3), numberIn(cells, 4), numberIn(cells, 5),
+                                 numberIn(cells, 6)};
+        if (rate.vek > 0 && rate.vek <= 250)
+            rates.push_back(rate);
+    }
+    return rates;
+}
+
+double volumeOf(const StandVolumes& stand, SplitVolume volume)
+{
+    switch (volume) {
+    case SplitVolume::Stock:
+        return stand.dr_zas_cel;
+    case SplitVolume::Regeneration:
+        return stand.dr_to;
+    case SplitVolume::Thinning:
+        return stand.dr_tv;
+    case SplitVolume::Fellings:
+        return stand.dr_to + stand.dr_tv;
+    case SplitVolume::GrowthTables:
+        return stand.objem;
+    }
+    return 0;
+}
+
+std::pair<int, int> ageBand(int veku)
+{
+    for (int upper = 20; upper <= 140; upper += 20) {
+        if (veku <= upper)
+            return {upper - 20, upper};
+    }
+    return {140, 200};
+}
+
+std::vector<SortimentRow> sortimentByAge(std::span<const StandVolumes> stands, SplitVolume volume,
+                                         std::span<const SortimentRate> rates)
+{
+    std::vector<SortimentRow> rows;
+    for (std::size_t index = 0; index < stands.size(); ++index) {
+        const StandVolumes& stand = stands[index];
+        const double split = volumeOf(stand, volume);
+        if (split == 0)
+            continue;
+        const auto [lower, upper] = ageBand(stand.veku);
+        bool first = true;
+        for (const SortimentRate& rate : rates) {
+            if (rate.vek <= lower || rate.vek > upper)
+                continue;
+            const double m1 = split * rate.prc / 100 * sortimentFactor;
+            rows.push_back({.stand = static_cast<int>(index),
+                            .veku = stand.veku - stand.veku / 5,
+                            .p25 = first ? stand.p25 : 0,
+                            .p1 = rate.prc,
+                            .i1 = rate.sort,
+                            .m1 = m1,
+                            .dr_zas_cel = split * sortimentFactor,
+                            .n1 = (rate.n1 + rate.n2 + rate.n3) * m1 * sortimentFactor,
+                            .c1 = rate.trz * m1 * sortimentFactor});
+            first = false;
+        }
+    }
+    return rows;
+}
+
+} // namespace orvela
