@@ -1,8 +1,8 @@
 #include "samples.h"
 
-#include "datasets/layouts.h"
 #include "engine/recomputation.h"
 #include "platform/tables/records.h"
+#include "records/layouts.h"
 
 namespace orvela {
 namespace {

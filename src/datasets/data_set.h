@@ -2,9 +2,9 @@
 
 #include "datasets/kinds.h"
 #include "datasets/owners.h"
-#include "datasets/plan_header.h"
 #include "engine/record.h"
 #include "platform/tables/records.h"
+#include "records/plan_header.h"
 
 namespace orvela {
 

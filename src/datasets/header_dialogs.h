@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datasets/plan_header.h"
+#include "records/plan_header.h"
 
 // The dialogs of the plan header. They have only "OK", so they always give an answer.
 

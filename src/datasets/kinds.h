@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datasets/layouts.h"
 #include "engine/recomputation.h"
+#include "records/layouts.h"
 
 namespace orvela {
 

@@ -5,7 +5,7 @@
 #include "platform/basics/rounding.h"
 #include "platform/tables/order.h"
 #include "printing/price_workings.h"
-#include "workspace/code_lists.h"
+#include "records/code_lists.h"
 #include "workspace/workspace.h"
 
 #include <QMap>

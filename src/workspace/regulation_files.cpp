@@ -3,7 +3,7 @@
 #include "engine/site_class.h"
 #include "platform/files/file_names.h"
 #include "platform/tables/order.h"
-#include "workspace/code_lists.h"
+#include "records/code_lists.h"
 #include "workspace/workspace.h"
 
 #include <algorithm>

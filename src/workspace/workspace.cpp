@@ -1,7 +1,7 @@
 #include "workspace/workspace.h"
 
 #include "platform/files/file_names.h"
-#include "workspace/code_lists.h"
+#include "records/code_lists.h"
 #include "workspace/regulation_files.h"
 
 #include <algorithm>

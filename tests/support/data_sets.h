@@ -2,8 +2,8 @@
 
 #include "datasets/kinds.h"
 #include "datasets/owners.h"
-#include "datasets/plan_header.h"
 #include "engine/record.h"
+#include "records/plan_header.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "deliver/templates.h"
 
-#include "datasets/layouts.h"
-#include "datasets/plan_header.h"
 #include "platform/files/safe_save.h"
 #include "platform/tables/records.h"
+#include "records/layouts.h"
+#include "records/plan_header.h"
 
 namespace orvela {
 

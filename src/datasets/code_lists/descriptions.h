@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/forms/column.h"
-#include "workspace/code_lists.h"
+#include "records/code_lists.h"
 
 // How each read-only code list is shown. The editors' pick lists show several of them too.
 

@@ -4,7 +4,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/look.h"
 #include "platform/reports/printouts.h"
-#include "workspace/code_lists.h"
+#include "records/code_lists.h"
 #include "workspace/workspace.h"
 
 namespace orvela {

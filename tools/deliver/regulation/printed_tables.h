@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/tables/table.h"
-#include "workspace/code_lists.h"
+#include "records/code_lists.h"
 
 namespace orvela {
 

@@ -1,4 +1,4 @@
-#include "datasets/plan_header.h"
+#include "records/plan_header.h"
 
 #include "platform/files/file_names.h"
 #include "platform/tables/records.h"

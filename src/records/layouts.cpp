@@ -1,4 +1,4 @@
-#include "datasets/layouts.h"
+#include "records/layouts.h"
 
 #include "engine/record.h"
 #include "platform/tables/records.h"
