@@ -6,7 +6,7 @@ BUILD := build/$(PRESET)
 RUN_PACKAGES := g++ cmake ninja-build qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation
 TEST_PACKAGES := libgtest-dev libgmock-dev python3-dbfread python3-xlrd libdbd-xbase-perl libreoffice-writer poppler-utils
 BENCH_PACKAGES := libbenchmark-dev
-LINT_PACKAGES := clang-format
+LINT_PACKAGES := clang-format python3
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev llvm-16
 
 .PHONY: run install test bench fuzz lint format
@@ -51,10 +51,12 @@ fuzz:
 
 SOURCES = find $(wildcard src tools tests bench fuzz) -name '*.h' -o -name '*.cpp'
 
-# Compiler warnings need no check of their own: every build treats them as errors.
+# Compiler warnings need no check of their own: every build treats them as errors. Includes must follow the
+# order of the libraries in src/CMakeLists.txt.
 lint:
 	@tools/require-packages $(LINT_PACKAGES)
 	$(SOURCES) | xargs clang-format --dry-run --Werror
+	tools/check-includes
 
 format:
 	@tools/require-packages $(LINT_PACKAGES)
