@@ -1,10 +1,10 @@
 #include "deliver/sortimentation.h"
 
-#include "datasets/layouts.h"
 #include "engine/sortiment_by_age.h"
 #include "platform/files/safe_save.h"
 #include "platform/tables/csv.h"
 #include "platform/tables/worksheet.h"
+#include "records/layouts.h"
 
 #include <array>
 #include <cmath>
