@@ -6,13 +6,11 @@
 namespace orvela {
 namespace {
 
-// The characters of the bytes 128 to 255. Qt knows these code pages only where it is built with ICU.
-constexpr std::u16string_view windows1250 = u"€\x81"
-                                            u"‚\x83"
-                                            u"„…†‡\x88"
-                                            u"‰Š‹ŚŤŽŹ\x90"
-                                            u"‘’“”•–—\x98"
-                                            u"™š›śťžź"
+// The characters of the bytes 128 to 255, as the code pages of dBASE programs define them. A byte that its
+// code page leaves unassigned reads as the replacement character. Qt knows these code pages only where it is
+// built with ICU.
+constexpr char16_t unassigned = u'\ufffd';
+constexpr std::u16string_view windows1250 = u"€\ufffd‚\ufffd„…†‡\ufffd‰Š‹ŚŤŽŹ\ufffd‘’“”•–—\ufffd™š›śťžź"
                                             u"\u00a0ˇ˘Ł¤Ą¦§¨©Ş«¬\u00ad®Ż°±˛ł´µ¶·¸ąş»Ľ˝ľż"
                                             u"ŔÁÂĂÄĹĆÇČÉĘËĚÍÎĎĐŃŇÓÔŐÖ×ŘŮÚŰÜÝŢß"
                                             u"ŕáâăäĺćçčéęëěíîďđńňóôőö÷řůúűüýţ˙";
@@ -20,11 +18,49 @@ constexpr std::u16string_view dos852 = u"ÇüéâäůćçłëŐőîŹÄĆÉĹĺ�
                                        u"áíóúĄąŽžĘę¬źČş«»░▒▓│┤ÁÂĚŞ╣║╗╝Żż┐"
                                        u"└┴┬├─┼Ăă╚╔╩╦╠═╬¤đĐĎËďŇÍÎě┘┌█▄ŢŮ▀"
                                        u"ÓßÔŃńňŠšŔÚŕŰýÝţ´\u00ad˝˛ˇ˘§÷¸°¨˙űŘř■\u00a0";
-static_assert(windows1250.size() == 128 && dos852.size() == 128);
+constexpr std::u16string_view dos437 = u"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ"
+                                       u"áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+                                       u"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+                                       u"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00a0";
+constexpr std::u16string_view dos850 = u"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜø£Ø×ƒ"
+                                       u"áíóúñÑªº¿®¬½¼¡«»░▒▓│┤ÁÂÀ©╣║╗╝¢¥┐"
+                                       u"└┴┬├─┼ãÃ╚╔╩╦╠═╬¤ðÐÊËÈıÍÎÏ┘┌█▄¦Ì▀"
+                                       u"ÓßÔÒõÕµþÞÚÛÙýÝ¯´\u00ad±‗¾¶§÷¸°¨·¹³²■\u00a0";
+constexpr std::u16string_view dos866 = u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+                                       u"абвгдежзийклмноп░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+                                       u"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+                                       u"рстуфхцчшщъыьэюяЁёЄєЇїЎў°∙·√№¤■\u00a0";
+constexpr std::u16string_view windows1251 = u"ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—\ufffd™љ›њќћџ"
+                                            u"\u00a0ЎўЈ¤Ґ¦§Ё©Є«¬\u00ad®Ї°±Ііґµ¶·ё№є»јЅѕї"
+                                            u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+                                            u"абвгдежзийклмнопрстуфхцчшщъыьэюя";
+constexpr std::u16string_view windows1252 = u"€\ufffd‚ƒ„…†‡ˆ‰Š‹Œ\ufffdŽ\ufffd\ufffd‘’“”•–—˜™š›œ\ufffdžŸ"
+                                            u"\u00a0¡¢£¤¥¦§¨©ª«¬\u00ad®¯°±²³´µ¶·¸¹º»¼½¾¿"
+                                            u"ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞß"
+                                            u"àáâãäåæçèéêëìíîïðñòóôõö÷øùúûüýþÿ";
+static_assert(windows1250.size() == 128 && dos852.size() == 128 && dos437.size() == 128 &&
+              dos850.size() == 128 && dos866.size() == 128 && windows1251.size() == 128 &&
+              windows1252.size() == 128);
 
 std::u16string_view upperHalf(CodePage page)
 {
-    return page == CodePage::Dos852 ? dos852 : windows1250;
+    switch (page) {
+    case CodePage::Windows1250:
+        return windows1250;
+    case CodePage::Dos852:
+        return dos852;
+    case CodePage::Dos437:
+        return dos437;
+    case CodePage::Dos850:
+        return dos850;
+    case CodePage::Dos866:
+        return dos866;
+    case CodePage::Windows1251:
+        return windows1251;
+    case CodePage::Windows1252:
+        return windows1252;
+    }
+    return windows1250;
 }
 
 bool isAscii(char byte)
@@ -41,6 +77,8 @@ char byteOf(char16_t character, CodePage page)
 {
     if (character < 128)
         return static_cast<char>(character);
+    if (character == unassigned)
+        return '?';
     const auto found = upperHalf(page).find(character);
     return found == std::u16string_view::npos ? '?' : static_cast<char>(128 + found);
 }

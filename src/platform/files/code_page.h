@@ -7,7 +7,8 @@
 
 namespace orvela {
 
-enum class CodePage { Windows1250, Dos852 };
+/// The code pages that dBASE programs write. A byte that the page leaves unassigned reads as U+FFFD.
+enum class CodePage { Windows1250, Dos852, Dos437, Dos850, Dos866, Windows1251, Windows1252 };
 
 QString decoded(QByteArrayView bytes, CodePage page = CodePage::Windows1250);
 

@@ -10,7 +10,38 @@ namespace orvela {
 namespace {
 
 enum Version : uchar { Plain = 0x03, WithDbt = 0x83, WithFpt = 0xF5, WithBinaryFields = 0x30 };
-enum CodePageMark : uchar { Dos852Mark = 0x64, Windows1250Mark = 0xC8 };
+struct CodePageMark {
+    uchar mark;
+    CodePage page;
+};
+
+// The marks of the code pages that dBASE programs write, the one that we write first for each page. A table
+// without a mark, or with one of a page that we don't know, is read as Windows-1250.
+constexpr CodePageMark codePageMarks[] = {
+    {0xC8, CodePage::Windows1250}, {0x64, CodePage::Dos852},      {0x1F, CodePage::Dos852},
+    {0x22, CodePage::Dos852},      {0x23, CodePage::Dos852},      {0x40, CodePage::Dos852},
+    {0x87, CodePage::Dos852},      {0x01, CodePage::Dos437},      {0x09, CodePage::Dos437},
+    {0x0B, CodePage::Dos437},      {0x0D, CodePage::Dos437},      {0x0F, CodePage::Dos437},
+    {0x11, CodePage::Dos437},      {0x15, CodePage::Dos437},      {0x18, CodePage::Dos437},
+    {0x19, CodePage::Dos437},      {0x1B, CodePage::Dos437},      {0x02, CodePage::Dos850},
+    {0x0A, CodePage::Dos850},      {0x0E, CodePage::Dos850},      {0x10, CodePage::Dos850},
+    {0x12, CodePage::Dos850},      {0x14, CodePage::Dos850},      {0x16, CodePage::Dos850},
+    {0x1A, CodePage::Dos850},      {0x1D, CodePage::Dos850},      {0x25, CodePage::Dos850},
+    {0x37, CodePage::Dos850},      {0x65, CodePage::Dos866},      {0x26, CodePage::Dos866},
+    {0xC9, CodePage::Windows1251}, {0x03, CodePage::Windows1252}, {0x58, CodePage::Windows1252},
+    {0x59, CodePage::Windows1252},
+};
+
+CodePage pageOfMark(uchar mark)
+{
+    const auto found = std::ranges::find(codePageMarks, mark, &CodePageMark::mark);
+    return found == std::end(codePageMarks) ? CodePage::Windows1250 : found->page;
+}
+
+uchar markOfPage(CodePage page)
+{
+    return std::ranges::find(codePageMarks, page, &CodePageMark::page)->mark;
+}
 
 constexpr int entrySize = 32;
 constexpr char endOfFields = 0x0D;
@@ -54,8 +85,7 @@ bool addField(RecordLayout& layout, QByteArrayView entry)
 
 RecordLayout parseFields(QByteArrayView header, const QString& path)
 {
-    const bool isDos = littleEndianAt<quint8>(header, codePageAt) == Dos852Mark;
-    RecordLayout layout({}, isDos ? CodePage::Dos852 : CodePage::Windows1250);
+    RecordLayout layout({}, pageOfMark(littleEndianAt<quint8>(header, codePageAt)));
     for (int at = entrySize; at + entrySize <= header.size() && header[at] != endOfFields; at += entrySize) {
         if (!addField(layout, header.sliced(at, entrySize)))
             throw FileFailure(
@@ -109,8 +139,7 @@ QByteArray headerBytes(const RecordLayout& layout, TableFormat format, bool hasI
     putLittleEndian<quint16>(&header[headerSizeAt], header.size());
     putLittleEndian<quint16>(&header[recordSizeAt], layout.recordSize());
     header[hasIndexAt] = hasIndex;
-    putLittleEndian<quint8>(&header[codePageAt],
-                            layout.codePage() == CodePage::Dos852 ? Dos852Mark : Windows1250Mark);
+    putLittleEndian<quint8>(&header[codePageAt], markOfPage(layout.codePage()));
     return header;
 }
 

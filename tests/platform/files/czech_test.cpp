@@ -36,16 +36,36 @@ TEST(Czech, NumbersAreWrittenAndRead)
         EXPECT_EQ(parseNumber(QString(typed)), std::nullopt) << typed;
 }
 
-TEST(CodePage, EveryByteSurvivesAndWhatIsLackingBecomesAQuestionMark)
+TEST(CodePage, EveryAssignedByteSurvivesAndWhatIsLackingBecomesAQuestionMark)
 {
-    QByteArray all;
-    for (int byte = 0; byte < 256; ++byte)
-        all += static_cast<char>(byte);
-    for (const CodePage page : {CodePage::Windows1250, CodePage::Dos852}) {
-        EXPECT_EQ(encoded(decoded(all, page), page), all);
-        EXPECT_EQ(decodedToUtf8(all.toStdString(), page), decoded(all, page).toStdString());
+    const struct {
+        CodePage page;
+        QByteArray unassigned;
+    } pages[] = {
+        {CodePage::Windows1250, "\x81\x83\x88\x90\x98"},
+        {CodePage::Dos852, {}},
+        {CodePage::Dos437, {}},
+        {CodePage::Dos850, {}},
+        {CodePage::Dos866, {}},
+        {CodePage::Windows1251, "\x98"},
+        {CodePage::Windows1252, "\x81\x8D\x8F\x90\x9D"},
+    };
+    for (const auto& [page, unassigned] : pages) {
+        SCOPED_TRACE(static_cast<int>(page));
+        QByteArray all;
+        QByteArray written;
+        for (int byte = 0; byte < 256; ++byte) {
+            all += static_cast<char>(byte);
+            written += unassigned.contains(static_cast<char>(byte)) ? '?' : static_cast<char>(byte);
+        }
+        const QString text = decoded(all, page);
+        EXPECT_EQ(text.count(QChar::ReplacementCharacter), unassigned.size());
+        EXPECT_EQ(encoded(text, page), written);
+        EXPECT_EQ(decodedToUtf8(all.toStdString(), page), text.toStdString());
     }
-    EXPECT_EQ(encoded(u"ř m² 🌲"), "\xF8 m? ?");
+    EXPECT_EQ(encoded(u"ř m² 🌲 \ufffd"), "\xF8 m? ? ?");
+    EXPECT_EQ(encoded(u"Müller Straße Лес", CodePage::Dos850), "M\x81ller Stra\xE1"
+                                                               "e ???");
 }
 
 } // namespace

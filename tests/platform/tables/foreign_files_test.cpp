@@ -1,3 +1,4 @@
+#include "platform/files/code_page.h"
 #include "platform/files/failure.h"
 #include "platform/files/safe_save.h"
 #include "platform/tables/csv.h"
@@ -49,6 +50,55 @@ TEST(ForeignFiles, AnotherProgramsTableIsReadAndEditedInItsOwnForm)
     EXPECT_EQ(contentOf(Table::read(path)), edited);
     table.saveAs(folder.path("nase.dbf"), TableFormat::MsDos);
     EXPECT_EQ(contentOf(Table::read(folder.path("nase.dbf"))), edited);
+}
+
+TEST(ForeignFiles, TextIsReadAndWrittenInTheCodePageOfTheTablesMark)
+{
+    const struct {
+        char mark;
+        QByteArray stored;
+        QString text;
+    } cases[] = {
+        {'\x01',
+         "M\x81ller Stra\xE1"
+         "e \x9D",
+         "Müller Straße ¥"}, // 437
+        {'\x02',
+         "M\x81ller Stra\xE1"
+         "e \x9D",
+         "Müller Straße Ø"},                            // 850
+        {'\x64', "\xA6\xD4\xA0r", "Žďár"},              // 852
+        {'\x1F', "\xA6\xD4\xA0r", "Žďár"},              // 852, as a Czech program marks it
+        {'\x65', "\x8B\xA5\xE1\xAD\xAE\xA9", "Лесной"}, // 866
+        {'\xC8', "\x8E\xEF\xE1r", "Žďár"},              // 1250
+        {'\xC9', "\xCB\xE5\xF1\xED\xEE\xE9", "Лесной"}, // 1251
+        {'\x03',
+         "M\xFCller Stra\xDF"
+         "e \x81",
+         "Müller Straße \ufffd"},        // 1252, with a byte that it lacks
+        {'\0', "\x8E\xEF\xE1r", "Žďár"}, // no mark
+    };
+    for (const auto& [mark, stored, text] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        const ScratchFolder folder;
+        const QString path = folder.path("cizi.dbf");
+        Table created({{"nazev", FieldType::Character, 20}, {"dalsi", FieldType::Character, 20}});
+        created.append();
+        created.saveAs(path);
+        saveFile(
+            path,
+            readFile(path).replace(29, 1, QByteArray(1, mark)).replace(32 * 3 + 2, stored.size(), stored));
+
+        Table table = Table::open(path);
+        EXPECT_EQ(table[0].text("nazev"), text);
+        table.set(0, "dalsi", text);
+        EXPECT_EQ(Table::read(path)[0].text("dalsi"),
+                  QString(text).replace(QChar::ReplacementCharacter, u'?'));
+
+        // A copy is ours, in Windows-1250.
+        table.saveAs(folder.path("kopie.dbf"));
+        EXPECT_EQ(Table::read(folder.path("kopie.dbf"))[0].text("nazev"), decoded(encoded(text)));
+    }
 }
 
 TEST(ForeignFiles, WithoutItsMemoFileATableServesAllButTheMemos)

@@ -109,6 +109,26 @@ TEST(OutsideReaders, ReadAWorksheet)
               (QStringList{"'cena'|'nazev'|'den'", "-0.25|' Chlum'|''", "1234.5|'Žďár'|'31.12.2013'"}));
 }
 
+TEST(OutsideReaders, ReadAWorksheetOfATableInAnotherCodePage)
+{
+    const ScratchFolder folder;
+    Table table({{"nazev", FieldType::Character, 20}});
+    table.append();
+    table.saveAs(folder.path("cizi.dbf"));
+    saveFile(folder.path("cizi.dbf"),
+             readFile(folder.path("cizi.dbf")).replace(29, 1, "\x03").replace(66, 9, "M\xFCller \x81\xA5"));
+    saveFile(
+        folder.path("rusky.dbf"),
+        readFile(folder.path("cizi.dbf")).replace(29, 1, "\xC9").replace(66, 9, "\xCB\xE5\xF1 \x80 \x98  "));
+
+    // What the worksheet's code page lacks becomes "?": a raw byte would keep other programs from reading it.
+    for (const char* name : {"cizi", "rusky"})
+        saveWorksheet(Table::read(folder.path(name + QString(".dbf"))), {0}, {"nazev"},
+                      folder.path(name + QString(".XLS")));
+    EXPECT_EQ(readWith("worksheet.py", {folder.path("cizi.XLS")}), (QStringList{"'nazev'", "'Müller ?\?'"}));
+    EXPECT_EQ(readWith("worksheet.py", {folder.path("rusky.XLS")}), (QStringList{"'nazev'", "'?\?? ? ?'"}));
+}
+
 TEST(FixedWidth, FieldsStandSideBySide)
 {
     const ScratchFolder folder;
