@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cases/open_case.h"
 #include "editor/editor.h"
-#include "editor/open_case.h"
 
 namespace orvela {
 

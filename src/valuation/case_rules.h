@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/working_record.h"
+#include "cases/detail_page.h"
 #include "engine/recomputation.h"
 
 // What the case editor does to records: how it values them, and how it makes new ones.
@@ -11,9 +11,6 @@ namespace orvela {
 void valueRecord(Record& record, const Regulation& regulation, ValuationMethod method);
 
 Valuation<Record> caseValuation(const Regulation& regulation, ValuationMethod method);
-
-/// What a page takes a new record for.
-enum class Subject { ForestStand, LandItem, NonForestStand };
 
 Record newRecord(Subject subject, const std::string& ico);
 

@@ -1,7 +1,7 @@
-#include "editor/blocks/forest.h"
-#include "editor/blocks/identification.h"
-#include "editor/blocks/slots.h"
-#include "editor/blocks/stand.h"
+#include "cases/blocks/forest.h"
+#include "cases/blocks/identification.h"
+#include "cases/blocks/slots.h"
+#include "cases/blocks/stand.h"
 #include "valuation/pages.h"
 
 namespace orvela {

@@ -1,6 +1,6 @@
-#include "editor/blocks/identification.h"
-#include "editor/blocks/land.h"
-#include "editor/blocks/slots.h"
+#include "cases/blocks/identification.h"
+#include "cases/blocks/land.h"
+#include "cases/blocks/slots.h"
 #include "engine/land.h"
 #include "valuation/pages.h"
 

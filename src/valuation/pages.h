@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/blocks/page.h"
+#include "cases/blocks/page.h"
 
 // The detail pages of the case editor.
 

@@ -1,6 +1,6 @@
-#include "editor/blocks/slots.h"
+#include "cases/blocks/slots.h"
 
-#include "editor/blocks/picks.h"
+#include "cases/blocks/picks.h"
 #include "editor/cards.h"
 #include "engine/land.h"
 

@@ -1,4 +1,4 @@
-#include "editor/blocks/page.h"
+#include "cases/blocks/page.h"
 
 #include "editor/cards.h"
 

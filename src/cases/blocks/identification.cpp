@@ -1,7 +1,7 @@
-#include "editor/blocks/identification.h"
+#include "cases/blocks/identification.h"
 
+#include "cases/case_lists.h"
 #include "editor/cards.h"
-#include "editor/case_lists.h"
 
 #include <QLabel>
 #include <QLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/blocks/page.h"
+#include "cases/blocks/page.h"
 
 // Deductions and surcharges: rows of three codes, each with its percentage, and their total.
 

@@ -1,7 +1,7 @@
-#include "editor/blocks/stand.h"
+#include "cases/blocks/stand.h"
 
-#include "editor/blocks/picks.h"
-#include "editor/case_lists.h"
+#include "cases/blocks/picks.h"
+#include "cases/case_lists.h"
 #include "engine/site_class.h"
 #include "engine/species_check.h"
 #include "engine/storing.h"

@@ -1,4 +1,4 @@
-#include "editor/blocks/picks.h"
+#include "cases/blocks/picks.h"
 
 #include "datasets/code_lists/descriptions.h"
 #include "editor/pick_list.h"

@@ -1,6 +1,6 @@
-#include "editor/blocks/land.h"
+#include "cases/blocks/land.h"
 
-#include "editor/blocks/picks.h"
+#include "cases/blocks/picks.h"
 #include "engine/codes.h"
 
 namespace orvela {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/blocks/page.h"
+#include "cases/blocks/page.h"
 #include "platform/forms/column.h"
 
 // What the boxes of the detail pages offer. Without its code list, a pick does nothing.

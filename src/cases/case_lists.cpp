@@ -1,4 +1,4 @@
-#include "editor/case_lists.h"
+#include "cases/case_lists.h"
 
 namespace orvela {
 namespace {

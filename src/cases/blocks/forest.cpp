@@ -1,6 +1,6 @@
-#include "editor/blocks/forest.h"
+#include "cases/blocks/forest.h"
 
-#include "editor/blocks/picks.h"
+#include "cases/blocks/picks.h"
 #include "editor/cards.h"
 #include "engine/display_values.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/open_case.h"
+#include "cases/open_case.h"
 #include "platform/forms/form.h"
 
 namespace orvela {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/blocks/page.h"
+#include "cases/blocks/page.h"
 
 // The block "Identifikační údaje": two lines of boxes, each under its caption.
 

@@ -1,4 +1,4 @@
-#include "editor/open_case.h"
+#include "cases/open_case.h"
 
 #include "workspace/workspace.h"
 

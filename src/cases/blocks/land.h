@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/blocks/identification.h"
+#include "cases/blocks/identification.h"
 
 // The inputs and prices of land that is not forest.
 

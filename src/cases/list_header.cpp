@@ -1,0 +1,32 @@
+#include "cases/list_header.h"
+
+#include "editor/cards.h"
+#include "platform/forms/form.h"
+
+namespace orvela {
+
+Item caseHeader(Form& form, const Editor& editor, const OpenCase& open)
+{
+    const auto ofOwner = [&](const QString& name, std::string Owner::*member, int length) -> Box& {
+        const auto text = [&open, member] {
+            const auto& record = open.current.record;
+            return record ? QString::fromStdString(open.set.owners.of(record->ico).*member) : QString();
+        };
+        return form.box(shownText(text, length)).named(name);
+    };
+    const auto count = [&](const QString& name, std::function<double()> number) -> Box& {
+        return form.box(shownNumber(std::move(number), 8)).named(name);
+    };
+    const QString plan = QString::fromStdString(open.set.header.lhc);
+    return card(
+        {}, aligned({
+                {"Název souboru:", form.box(shownText(open.set.file.name(), 36)).named("rfil"),
+                 "Jméno vlastníka:", ofOwner("nazev", &Owner::nazev, 40),
+                 "Celkem vět:", count("recc", [&editor] { return editor.recc(); })},
+                {"LHP / LHC:", form.box(shownText(plan, 36)).named("lhc"), "IČ:",
+                 across({ofOwner("ico", &Owner::ico, 10), "Číslo posudku:", ofOwner("cp", &Owner::cp, 14)}),
+                 "Neúplných vět: ", count("reccdel", [&open] { return open.current.count(); })},
+            }));
+}
+
+} // namespace orvela

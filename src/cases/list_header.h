@@ -1,0 +1,12 @@
+#pragma once
+
+#include "cases/open_case.h"
+#include "editor/editor.h"
+
+namespace orvela {
+
+/// The head of the list page of valuation records: the data set, its plan, the owner of the current record
+/// and the counts.
+Item caseHeader(Form& form, const Editor& editor, const OpenCase& open);
+
+} // namespace orvela
