@@ -65,16 +65,9 @@ DataSet openWith(Table (*load)(const QString&, Tags), const Workspace& workspace
 } // namespace
 
 DataSet::DataSet(const Workspace& workspace, DataSetFile files, Table records, PlanHeader plan)
-    : file(std::move(files)), table(std::move(records)), header(std::move(plan)), owners(workspace),
-      records_(table)
+    : DataSetOf(workspace, std::move(files), std::move(records), std::move(plan))
 {
     fillCoefficient(table, "k34");
-    for (int row = 0; row < table.count(); ++row) {
-        if (!table[row].isDeleted()) {
-            owner = owners.of(read(row).ico);
-            break;
-        }
-    }
 }
 
 DataSet open(const Workspace& workspace, const DataSetFile& file)

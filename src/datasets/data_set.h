@@ -8,11 +8,22 @@
 
 namespace orvela {
 
-/// An open data set: its record table, with the tags of its layout, and what is known about the case.
-/// Cursors and views point at `table`, so a data set is not moved once they exist.
-class DataSet {
+/// An open data set of records of type R: its record table, with the tags of its layout, and what is known
+/// about the case. Cursors and views point at `table`, so a data set is not moved once they exist.
+template <class R>
+class DataSetOf {
 public:
-    DataSet(const Workspace& workspace, DataSetFile file, Table table, PlanHeader header);
+    DataSetOf(const Workspace& workspace, DataSetFile file, Table table, PlanHeader header)
+        : file(std::move(file)), table(std::move(table)), header(std::move(header)), owners(workspace),
+          records_(this->table)
+    {
+        for (int row = 0; row < this->table.count(); ++row) {
+            if (!this->table[row].isDeleted()) {
+                owner = owners.of(read(row).ico);
+                break;
+            }
+        }
+    }
 
     DataSetFile file;
     Table table;
@@ -23,16 +34,23 @@ public:
     /// The years by which the editors move the ages of the plan.
     int dif() const { return header.dif(); }
 
-    Record read(int row) const { return records_.read(table[row]); }
-    void write(int row, const Record& record) { records_.write(table, row, record); }
-    void change(int row, const std::function<void(Record&)>& edit) { records_.change(table, row, edit); }
-    int append(const Record& record) { return records_.append(table, record); }
+    R read(int row) const { return records_.read(table[row]); }
+    void write(int row, const R& record) { records_.write(table, row, record); }
+    void change(int row, const std::function<void(R&)>& edit) { records_.change(table, row, edit); }
+    int append(const R& record) { return records_.append(table, record); }
 
     /// Ends a command that changed the data set: writes the index and reports a failure.
     void close() { table.close(); }
 
 private:
-    Records<Record> records_;
+    Records<R> records_;
+};
+
+/// An open data set of valuation records.
+class DataSet : public DataSetOf<Record> {
+public:
+    /// Sets `k34`, which is always 1, wherever the file holds 0.
+    DataSet(const Workspace& workspace, DataSetFile file, Table table, PlanHeader header);
 };
 
 /// Opens a data set for writing, after bringing a record file of an older layout up to date.

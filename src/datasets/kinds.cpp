@@ -5,14 +5,29 @@
 
 namespace orvela {
 
-const DataSetKind ownData{"#",       "1", "&Vlastní data", ValuationMethod::AgeValueFactors, &Workspace::path,
-                          orvela_def};
-const DataSetKind importedData{
-    "&", "2", "&Importovaná data", ValuationMethod::AgeValueFactors, &Workspace::path, orvela_def};
-const DataSetKind nonForestStands{
-    "$", "3", "&Nelesní porosty", ValuationMethod::NonForestStands, &Workspace::path, orvela_def};
-const DataSetKind simplifiedData{
-    "§", "4", "&Zjednodušeně", ValuationMethod::Simplified, &Workspace::path, orvela_def};
+QString typedName(const DataSetKind& kind, const Workspace&, const QString& typed)
+{
+    return kind.prefix + typed.trimmed() + ".dbf";
+}
+
+QString headerInPlaceOfPrefix(const DataSetKind& kind, const QString& recordFile)
+{
+    return kind.headerPrefix + recordFile.mid(kind.prefix.size());
+}
+
+const DataSetKind ownData{"#", "1", "&Vlastní data", &Workspace::path, orvela_def};
+const DataSetKind importedData{"&", "2", "&Importovaná data", &Workspace::path, orvela_def};
+const DataSetKind nonForestStands{"$", "3", "&Nelesní porosty", &Workspace::path, orvela_def};
+const DataSetKind simplifiedData{"§", "4", "&Zjednodušeně", &Workspace::path, orvela_def};
+
+ValuationMethod methodOf(const DataSetKind& kind)
+{
+    if (&kind == &nonForestStands)
+        return ValuationMethod::NonForestStands;
+    if (&kind == &simplifiedData)
+        return ValuationMethod::Simplified;
+    return ValuationMethod::AgeValueFactors;
+}
 
 DataSetFile::DataSetFile(const Workspace& workspace, const DataSetKind& kind, const QString& name)
     : kind_(&kind), folder_(workspace.*kind.folder), name_(name)
@@ -20,7 +35,7 @@ DataSetFile::DataSetFile(const Workspace& workspace, const DataSetKind& kind, co
 
 DataSetFile DataSetFile::named(const Workspace& workspace, const DataSetKind& kind, const QString& typed)
 {
-    return {workspace, kind, kind.prefix + typed.trimmed() + ".dbf"};
+    return {workspace, kind, kind.naming.recordFile(kind, workspace, typed)};
 }
 
 QString DataSetFile::indexPath() const
@@ -30,7 +45,7 @@ QString DataSetFile::indexPath() const
 
 QString DataSetFile::headerPath() const
 {
-    return folder_ + kind_->headerPrefix + name_.mid(kind_->prefix.size());
+    return folder_ + kind_->naming.headerFile(*kind_, name_);
 }
 
 } // namespace orvela

@@ -6,22 +6,41 @@
 namespace orvela {
 
 class Workspace;
+struct DataSetKind;
 
-/// What tells one kind of data set from another. Pickers, creation, the opener and deletion work from this
-/// description alone.
-struct DataSetKind {
-    QString prefix;       ///< begins the name of the record file
-    QString headerPrefix; ///< takes the place of `prefix` in the name of the header file
-    QString caption;      ///< of its option in a picker, with the access key
-    ValuationMethod method;
-    const QString Workspace::*folder;
-    const Layout& (*layout)();
+/// The record file's name from the name that the user types: the kind's prefix, the name and ".dbf".
+QString typedName(const DataSetKind& kind, const Workspace& workspace, const QString& typed);
+
+/// The header file's name: the header prefix in place of the kind's prefix, so "#Les.dbf" has "1Les.dbf".
+QString headerInPlaceOfPrefix(const DataSetKind& kind, const QString& recordFile);
+
+/// How the names of a data set's files follow from one another. They are bare names, without the folder; the
+/// index is always the record file's name up to its first "." and then ".CDX".
+struct NamingRule {
+    QString (*recordFile)(const DataSetKind& kind, const Workspace& workspace,
+                          const QString& typed) = typedName;
+    QString (*headerFile)(const DataSetKind& kind, const QString& recordFile) = headerInPlaceOfPrefix;
 };
 
+/// What tells one kind of data set from another. Pickers, creation, the opener and deletion work from this
+/// description alone, whatever the type of its records.
+struct DataSetKind {
+    QString prefix;       ///< begins the name of the record file
+    QString headerPrefix; ///< begins the name of the header file
+    QString caption;      ///< of its option in a picker, with the access key
+    const QString Workspace::*folder;
+    const Layout& (*layout)();
+    NamingRule naming = {};
+};
+
+// The kinds of valuation data sets.
 extern const DataSetKind ownData;         ///< #
 extern const DataSetKind importedData;    ///< &
 extern const DataSetKind nonForestStands; ///< $
 extern const DataSetKind simplifiedData;  ///< §
+
+/// How the stands of a valuation data set of this kind are valued.
+ValuationMethod methodOf(const DataSetKind& kind);
 
 /// Names the three files of one data set, which need not exist.
 class DataSetFile {

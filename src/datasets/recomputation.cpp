@@ -46,7 +46,7 @@ void makeSimplifiedCopy(Workspace& workspace, const DataSetFile& source, AgeMode
 
 void prep(DataSet& set, const Regulation& regulation, AgeMode ages, const GoOn& goOn)
 {
-    const Recomputation how{set.file.kind().method, ages, set.header.df()};
+    const Recomputation how{methodOf(set.file.kind()), ages, set.header.df()};
     set.table.rewrite([&] {
         for (int row = 0; row < set.table.count() && (!goOn || goOn(row)); ++row)
             set.change(row, [&](Record& record) { prep(record, regulation, how); });

@@ -17,7 +17,7 @@ namespace {
 std::vector<DetailPage> pagesOf(OpenCase& open)
 {
     using enum ValuationMethod;
-    const ValuationMethod method = open.set.file.kind().method;
+    const ValuationMethod method = methodOf(open.set.file.kind());
     const RecordStarts starts{newRecord, [&open](const Record& source, Subject subject) {
                                   return carriedOver(source, subject, open.regulation);
                               }};
@@ -50,14 +50,14 @@ EditorDescription describe(OpenCase& open)
         .pages = pagesOf(open),
         .firstAddingPage = 1, // a land item, which every kind of data set can hold
         .isAbandoned = recordsWithoutLandKind(open.set.table),
-        .revaluesAtStart = open.set.file.kind().method != ValuationMethod::AgeValueFactors,
+        .revaluesAtStart = methodOf(open.set.file.kind()) != ValuationMethod::AgeValueFactors,
     };
 }
 
 } // namespace
 
 CaseEditor::CaseEditor(Workspace& workspace, DataSet& set)
-    : open(workspace, set, caseValuation(workspace.regulation(), set.file.kind().method)),
+    : open(workspace, set, caseValuation(workspace.regulation(), methodOf(set.file.kind()))),
       editor(open.current, describe(open))
 {}
 

@@ -22,6 +22,7 @@ public:
     const QString pthc = programFolder + "CISEL/";        ///< code lists, registers, templates, settings
     const QString pthsr = programFolder + "SORTIM/";      ///< sortimentation and growth tables
     const QString pthv = programFolder + "VYNOS/MODELY/"; ///< yield models
+    const QString pthvd = programFolder + "VYNOS/DATA/";  ///< yield data sets
     const QString ptheusr = programFolder + "USERBAK/";   ///< backups of the registers
     const QString pthb = programFolder + "INFORM/";       ///< decrees in force, documents
     const QString hlppath = programFolder + "Help/";      ///< the manual

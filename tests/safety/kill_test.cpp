@@ -170,7 +170,7 @@ TEST_P(Typing, EveryAcceptedBoxIsStoredWithItsResults)
                     .arg(stored.p22)
                     .arg(stored.p21_p21ch.c_str(), stored.s55.c_str());
         Record valued = stored;
-        valueRecord(valued, workspace->regulation(), ownData.method);
+        valueRecord(valued, workspace->regulation(), methodOf(ownData));
         if (stored.parcela == "205" && !stored.s55.empty()) { // typed in, and not just carried over
             EXPECT_EQ(stored, valued) << seen.back().toStdString();
         }

@@ -62,7 +62,7 @@ protected:
     /// The engine's prices, from the inputs alone.
     auto pricesDue(const Record& stored)
     {
-        const ValuationMethod method = file->kind().method;
+        const ValuationMethod method = methodOf(file->kind());
         Record record = inputsOf(stored);
         if (!record.isForest())
             valueNonForestLand(record);

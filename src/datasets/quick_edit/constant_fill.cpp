@@ -87,7 +87,7 @@ void valueForestRecords(DataSet& set, const Regulation& regulation)
     for (const int row : orderedRows(set.table)) {
         set.change(row, [&](Record& record) {
             if (record.isForest())
-                valueInBatch(record, regulation, set.file.kind().method);
+                valueInBatch(record, regulation, methodOf(set.file.kind()));
         });
     }
 }
