@@ -16,10 +16,12 @@ namespace {
 constexpr int longestName = 31;
 
 /// The index is named by what stands before the first dot, so a name with a dot would share another's.
-Verdict checkName(const QString& name)
+Verdict checkName(const QString& name, bool refusingBlanks)
 {
     if (name.contains('.') || !isPlainFileName(name))
         return refuse(R"(Jméno souboru nesmí obsahovat tečku ani znaky \ / : * ? " < > |)");
+    if (refusingBlanks && name.trimmed().contains(' '))
+        return refuse("Jméno souboru nesmí obsahovat mezery");
     return accept();
 }
 
@@ -40,18 +42,26 @@ Record firstRecord(const QString& ico)
 
 } // namespace
 
-std::optional<DataSetFile> fil_new(const Workspace& workspace, const DataSetKind& kind, const QString& title)
+std::optional<QString> askNewName(const QString& title, const QString& prefix, bool refusingBlanks)
 {
     QString name;
     Form form(title);
     form.add(heading("Zadejte jméno souboru, který bude vytvořen :"));
     form.add("Zadejte jméno cílového souboru (max. 31 znaků)");
-    form.add(across({heading(kind.prefix), form.box(bound(name, longestName)).named("inpfil"), stretch}));
+    form.add(across({heading(prefix), form.box(bound(name, longestName)).named("inpfil"), stretch}));
     form.add(hint("(nesmí obsahovat mezery)"));
-    form.addOkBack([&] { return checkName(name); });
+    form.addOkBack([&] { return checkName(name, refusingBlanks); });
     if (!form.run())
         return std::nullopt;
-    return DataSetFile::named(workspace, kind, name);
+    return name;
+}
+
+std::optional<DataSetFile> fil_new(const Workspace& workspace, const DataSetKind& kind, const QString& title)
+{
+    const auto name = askNewName(title, kind.prefix);
+    if (!name)
+        return std::nullopt;
+    return DataSetFile::named(workspace, kind, *name);
 }
 
 void new_fil(Workspace& workspace, const DataSetKind& kind)

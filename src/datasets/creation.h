@@ -6,6 +6,10 @@
 
 namespace orvela {
 
+/// The name dialog of a new file: the name typed after the prefix, which may not leave the folder nor hide
+/// an extension, and with `refusingBlanks` may have no blanks inside; none after "Zpět".
+std::optional<QString> askNewName(const QString& title, const QString& prefix, bool refusingBlanks = false);
+
 /// The name dialog of a new data set; none after "Zpět".
 std::optional<DataSetFile> fil_new(const Workspace& workspace, const DataSetKind& kind,
                                    const QString& title = "Založení souboru");

@@ -5,6 +5,7 @@
 #include "platform/forms/options.h"
 
 #include <QDir>
+#include <QRadioButton>
 
 namespace orvela {
 namespace {
@@ -12,9 +13,8 @@ namespace {
 /// A longer proposal stays whole: cut, it would name another file.
 constexpr int typedPathLength = 40;
 
-} // namespace
-
-std::optional<Destination> prt(const QString& fileName, const QString& proposedPath)
+std::optional<Destination> destinationDialog(const QString& fileName, const QString& proposedPath,
+                                             bool offersTextFile)
 {
     const QString proposed = QDir::toNativeSeparators(proposedPath);
     int chosen = Destination::Preview;
@@ -26,6 +26,7 @@ std::optional<Destination> prt(const QString& fileName, const QString& proposedP
                     "Výstup na o&brazovku (náhled přílohy)", "Výstup do souboru MS &Word (*.DOC)"},
         chosen);
     options.onChosen([&] { path = proposed; });
+    options.option(Destination::TextFile).setEnabled(offersTextFile);
     Box& name = form.box(bound(path, typedPathLength)).named("outfil").wide(56);
     QSizePolicy keepsItsRoom = name.sizePolicy();
     keepsItsRoom.setRetainSizeWhenHidden(true);
@@ -40,6 +41,18 @@ std::optional<Destination> prt(const QString& fileName, const QString& proposedP
         return std::nullopt;
     return Destination{static_cast<Destination::Kind>(chosen),
                        QDir(folderOf(proposedPath)).filePath(path.trimmed().replace('\\', '/'))};
+}
+
+} // namespace
+
+std::optional<Destination> prt(const QString& fileName, const QString& proposedPath)
+{
+    return destinationDialog(fileName, proposedPath, true);
+}
+
+std::optional<Destination> prts(const QString& fileName)
+{
+    return destinationDialog(fileName, {}, false);
 }
 
 } // namespace orvela

@@ -18,4 +18,7 @@ struct Destination {
 /// without a folder lies in that of `proposedPath`.
 std::optional<Destination> prt(const QString& fileName, const QString& proposedPath);
 
+/// The same without the text file, for printouts that have no such form.
+std::optional<Destination> prts(const QString& fileName);
+
 } // namespace orvela

@@ -21,6 +21,15 @@
 #include "shell/settings.h"
 #include "shell/web_links.h"
 #include "shell/yield_model.h"
+#include "sorttables/active_tables.h"
+#include "sorttables/assortment_names.h"
+#include "sorttables/calculator.h"
+#include "sorttables/help_texts.h"
+#include "sorttables/new_tables.h"
+#include "sorttables/price_editor.h"
+#include "sorttables/rate_files.h"
+#include "sorttables/share_editor.h"
+#include "sorttables/simplified_sortimentation.h"
 #include "transfers/ms_dos_export.h"
 #include "transfers/spreadsheet_export.h"
 #include "valuation/case_editor.h"
@@ -84,6 +93,21 @@ Bars groupBars(const QString& number, const QString& lastPrompt, GroupCommand co
     return bars;
 }
 
+void editPrices(Workspace& workspace, int position, const QString&)
+{
+    censort(workspace, position);
+}
+
+Command splitting(SplitVolume volume)
+{
+    return [volume](Workspace& workspace) { zs_vyp(workspace, volume); };
+}
+
+Command shares(int group)
+{
+    return [group](Workspace& workspace) { editShares(workspace, group); };
+}
+
 } // namespace
 
 // The indentation is the shape of the menu.
@@ -98,10 +122,10 @@ std::vector<Pad> ocemen()
             bar("0.4. Autoři aplikace ORVELA", about),
             separator(),
             popup("0.I. Informační podpora sortimentace", "Navod k sortimentaci", {
-                bar("0.I.1. Zadávání taxačních údajů) "),
-                bar("0.I.2. Kategorizace kvality "),
+                bar("0.I.1. Zadávání taxačních údajů) ", inpsort),
+                bar("0.I.2. Kategorizace kvality ", [](Workspace& w) { kvalita(w); }),
             }),
-            bar("0.Z. Zobrazení nastavených modelů"),
+            bar("0.Z. Zobrazení nastavených modelů", [](Workspace& w) { nastav(w); }),
             separator(),
             bar("0.O. Odkazy na webové stránky", url_seek),
         }},
@@ -121,9 +145,9 @@ std::vector<Pad> ocemen()
                 bar("1.9.3. Charakteristika aktivního modelu ČSH ", openYieldModelWorkbook),
             }),
             separator(),
-            bar("1.C. Volba ceníku surového dříví "),
-            bar("1.S. Volba sortimentační tabulky "),
-            bar("1.Z. Volba sazeb zjednodušené sortimentace "),
+            bar("1.C. Volba ceníku surového dříví ", filsrt),
+            bar("1.S. Volba sortimentační tabulky ", filpod),
+            bar("1.Z. Volba sazeb zjednodušené sortimentace ", filsrtz),
             separator(),
             bar("1.W. Webové stránky - nastavení adresy URL", url_inp),
         }},
@@ -175,17 +199,17 @@ std::vector<Pad> ocemen()
                   groupBars("2.7", " 2.7.E.  Průměrná HOL, BZL", showYieldPrices)),
             separator(),
             popup("  2.C. Ceníky surového dříví  ", "Ceny sortimentů Kč/m3 b.k.",
-                  groupBars("2.C", " 2.C.E.  Všechny skupiny dřevin ")),
+                  groupBars("2.C", " 2.C.E.  Všechny skupiny dřevin ", editPrices)),
             popup("  2.S. Podíly sortimentů  ", "Uživatelské sazby sortimentů", {
-                bar(" 2.S.1.  Sortimentační skupina dřevin SM "),
-                bar(" 2.S.2.  Sortimentační skupina dřevin BO "),
-                bar(" 2.S.3.  Sortimentační skupina dřevin DB "),
-                bar(" 2.S.4.  Sortimentační skupina dřevin BK "),
+                bar(" 2.S.1.  Sortimentační skupina dřevin SM ", shares(1)),
+                bar(" 2.S.2.  Sortimentační skupina dřevin BO ", shares(2)),
+                bar(" 2.S.3.  Sortimentační skupina dřevin DB ", shares(3)),
+                bar(" 2.S.4.  Sortimentační skupina dřevin BK ", shares(4)),
             }),
-            bar("  2.U. Uživatelské názvy sortimentů "),
+            bar("  2.U. Uživatelské názvy sortimentů ", editAssortmentNames),
             bar("  2.P. Polynomy růstových tabulek ", showGrowthTables),
             separator(),
-            bar("  2.Z. Sazby zjednodušené sortimentace "),
+            bar("  2.Z. Sazby zjednodušené sortimentace ", editRates),
         }},
         {" Převody dat ", 'P', "Systém práce se zdrojovými soubory taxačních veličin v různém typu uložení", {
             popup("3.1. Import dat (XML, ISLH, LHP) ",
@@ -287,13 +311,13 @@ std::vector<Pad> ocemen()
                 }),
             }),
             popup("4.Z. Zjednodušená sortimentace dle věku  ", " Datová oblast pro výpočet sortimentace", {
-                direct(" 5.Z.1. Z objemu porostní zásoby (PZ)"),
-                direct(" 5.Z.2. Z objemu těžby obnovní (TO)"),
-                direct(" 5.Z.3. Z objemu těžby výchovné (TV)"),
-                direct(" 5.Z.4. Z objemu těžebního etátu (TV+TO) "),
-                direct(" 5.Z.5. Z objemu růstových tabulek (RT)"),
+                direct(" 5.Z.1. Z objemu porostní zásoby (PZ)", splitting(SplitVolume::Stock)),
+                direct(" 5.Z.2. Z objemu těžby obnovní (TO)", splitting(SplitVolume::Regeneration)),
+                direct(" 5.Z.3. Z objemu těžby výchovné (TV)", splitting(SplitVolume::Thinning)),
+                direct(" 5.Z.4. Z objemu těžebního etátu (TV+TO) ", splitting(SplitVolume::Fellings)),
+                direct(" 5.Z.5. Z objemu růstových tabulek (RT)", splitting(SplitVolume::GrowthTables)),
             }),
-            direct("4.K. Kalkulátor dle Sebuna (WinXP-32Bit)"),
+            direct("4.K. Kalkulátor dle Sebuna (WinXP-32Bit)", kalkul),
         }},
         {" Servis", 'S', "Pomocné výpočty, přepočty a servisní funkce", {
             popup("5.1. Změna počátku LHP a přepočet ", "Nastavení typu přepočtu oceňovacího případu", {
@@ -335,8 +359,8 @@ std::vector<Pad> ocemen()
             }),
             bar("5.G. Externí grafika", jpg),
             separator(),
-            bar("5.C. Založení nového ceníku surového dříví "),
-            bar("5.S. Založení nových podílů sortimentů"),
+            bar("5.C. Založení nového ceníku surového dříví ", new_fil_srt),
+            bar("5.S. Založení nových podílů sortimentů", new_fil_pod),
             separator(),
             greyed("5.D. Download z webu do TXT"),
         }},

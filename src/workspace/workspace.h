@@ -5,6 +5,7 @@
 #include "platform/forms/launcher.h"
 #include "platform/forms/view_window.h"
 
+#include <array>
 #include <memory>
 
 namespace orvela {
@@ -41,6 +42,9 @@ public:
     QString filsort;  ///< the price list
     QString filpod;   ///< the share table
     QString filsortz; ///< the rate file of the simplified sortimentation
+
+    /// The prices that the price-list editor carries from one species to another, for the whole run.
+    std::array<double, 11> sazc{};
 
     /// One for each of those files that was damaged at the start and therefore left out.
     std::vector<Failure> damagedFiles;

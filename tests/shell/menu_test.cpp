@@ -48,8 +48,8 @@ TEST_F(Menu, KeysLeadToTheirPopupsAndStatusTexts)
         {"Alt+V Num+1 Num+2", "4.1.2. Založení oceňovacího případu", " Standardní / do jednoho"},
         {"Alt+V 1 2 Esc", "4.1. Věcné oceňování", "věkových hodnotových faktorů"},
         {"Alt+V Esc Esc Enter", "Nastavení", "Nastavení adresáře"},
-        {"Alt+S 5 Enter", "Nastavení", "Nastavení adresáře"}, // greyed
-        {"Alt+V K Enter", "Nastavení", "Nastavení adresáře"}, // not dispatched
+        {"Alt+S 5 Enter", "Nastavení", "Nastavení adresáře"},         // greyed
+        {"Alt+V K Esc Esc Enter", "Nastavení", "Nastavení adresáře"}, // not dispatched
         {"Alt+I 4 Esc Enter", "Info", " Informační servis"},
     };
     for (const auto& expected : cases) {

@@ -1,0 +1,44 @@
+#include "sorttables/rate_files.h"
+
+#include "engine/sortiment_by_age.h"
+#include "platform/forms/messages.h"
+#include "platform/tables/csv.h"
+#include "platform/tables/table.h"
+#include "workspace/office.h"
+#include "workspace/workspace.h"
+
+namespace orvela {
+
+void z_sazby(Workspace& workspace)
+{
+    std::vector<std::vector<std::string>> lines;
+    for (const QStringList& cells : readCsv(workspace.pthsr + workspace.filsortz)) {
+        auto& line = lines.emplace_back();
+        for (const QString& cell : cells)
+            line.push_back(cell.toStdString());
+    }
+    const std::vector<SortimentRate> rates = rateRows(lines);
+
+    const QString path = workspace.pthc + "zsortd.dbf";
+    Table table = Table::read(path).copyStructure();
+    for (const SortimentRate& rate : rates) {
+        const int row = table.append();
+        table.set(row, "vek", rate.vek);
+        table.set(row, "prc", rate.prc);
+        table.set(row, "sort", QString::fromStdString(rate.sort));
+        table.set(row, "n1", rate.n1);
+        table.set(row, "n2", rate.n2);
+        table.set(row, "n3", rate.n3);
+        table.set(row, "trz", rate.trz);
+    }
+    table.saveAs(path);
+}
+
+void editRates(Workspace& workspace)
+{
+    openInOffice(workspace, "Excel.exe", workspace.pthc + "zsortd.xls");
+    z_sazby(workspace);
+    tell("Nové sazby pro použití musí být nastaveny ve volbě 1.Z. Nastavení ! ", "UPOZORŇĚNÍ ");
+}
+
+} // namespace orvela
