@@ -1,5 +1,7 @@
 #include "cases/case_lists.h"
 
+#include "datasets/sort_options.h"
+
 namespace orvela {
 namespace {
 
@@ -15,6 +17,20 @@ Column landKind(OpenCase& open)
 {
     const auto name = [&open](Row row) { return landKindName(open.lists, int(row.number("dr_p"))); };
     return {.heading = "Druh pozemku", .value = name, .width = 26};
+}
+
+Columns forestView(const OpenCase& open)
+{
+    return {{"x40", "ODD"},
+            {"x41", "POR"},
+            {.field = "y39", .heading = "PS", .width = 6},
+            {"x411", "ET"},
+            species(open, "DRV")};
+}
+
+Columns parcelView(const OpenCase& open)
+{
+    return {{"parcela", "PARC"}, {"podlomeni", "POD"}, {"dil", "DÍL"}, species(open, "DRV"), {"dr_p", "DP"}};
 }
 
 } // namespace
@@ -38,31 +54,30 @@ std::vector<Listing> caseListings(OpenCase& open)
     const Columns landKinds{
         {"dr_p", "Kód"}, landKind(open), {"parcela", "Parcela"}, {"podlomeni", "Podl."}, {"dil", "Díl"},
         {"x40", "ODD"},  {"x41", "POR"}, {"y39", "Skupina"},     {"x411", "Etáž"},       tree};
+    const auto by = [](const SortOption& option, const Columns& columns, Filter filter = {}) {
+        return Listing{.caption = option.caption, .order = option.tag, .columns = columns, .filter = filter};
+    };
+    const auto& [porost, parcela, majet, s55, entered, ico, dr_p, tf, vek] = sortOptions;
+    Listing byStands = by(porost, general);
+    byStands.goesToFirstEntered = true;
+    Listing inOrderOfEntry = by(entered, general);
+    inOrderOfEntry.returnsToLast = true;
     return {
-        {.columns = general, .goesToFirstEntered = true}, // porost
-        {parcels},                                        // parcela
-        {cadastres},                                      // majet
-        {general},                                        // s55
-        {general},                                        // the order of entry
-        {owners},                                         // ico
-        {landKinds},                                      // dr_p
-        {general, incompleteRecords(open.set.table)},     // tf
-        {general},                                        // vek
+        byStands,
+        by(parcela, parcels),
+        by(majet, cadastres),
+        by(s55, general),
+        inOrderOfEntry,
+        by(ico, owners),
+        by(dr_p, landKinds),
+        by(tf, general, incompleteRecords(open.set.table)),
+        by(vek, general),
     };
 }
 
-Columns forestView(const OpenCase& open)
+std::vector<Columns> quickViews(const OpenCase& open)
 {
-    return {{"x40", "ODD"},
-            {"x41", "POR"},
-            {.field = "y39", .heading = "PS", .width = 6},
-            {"x411", "ET"},
-            species(open, "DRV")};
-}
-
-Columns parcelView(const OpenCase& open)
-{
-    return {{"parcela", "PARC"}, {"podlomeni", "POD"}, {"dil", "DÍL"}, species(open, "DRV"), {"dr_p", "DP"}};
+    return {forestView(open), parcelView(open)};
 }
 
 QString speciesAbbreviation(const Regulation& regulation, std::string_view s55)

@@ -7,9 +7,12 @@
 
 namespace orvela {
 
+/// The listings of the list page, one for each of `sortOptions` and in their order.
 std::vector<Listing> caseListings(OpenCase& open);
-Columns forestView(const OpenCase& open);
-Columns parcelView(const OpenCase& open);
+
+/// The views of the quick grid: by stands, then by parcels.
+std::vector<Columns> quickViews(const OpenCase& open);
+enum QuickView { forestQuickView, parcelQuickView };
 
 /// Empty for a code that is not in its list.
 QString speciesAbbreviation(const Regulation& regulation, std::string_view s55);

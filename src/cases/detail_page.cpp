@@ -1,5 +1,7 @@
 #include "cases/detail_page.h"
 
+#include "cases/case_lists.h"
+
 namespace orvela {
 namespace {
 
@@ -22,7 +24,7 @@ DetailPage pageOf(OpenCase& open, const RecordStarts& starts, const QString& cap
         .caption = caption,
         .enabled = enabled,
         .filter = subject == Subject::ForestStand ? forestRecords(table) : nonForestRecords(table),
-        .view = subject == Subject::LandItem ? QuickView::Parcel : QuickView::Forest,
+        .view = subject == Subject::LandItem ? parcelQuickView : forestQuickView,
         .blocks =
             [&open, blocks](Form& form) {
                 return blocks({form, open});

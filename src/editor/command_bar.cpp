@@ -18,11 +18,11 @@ QWidget& sign(Form& form, Picture picture, const QString& text, std::function<bo
     return both;
 }
 
-QLayout& completeness(Form& form, CurrentRecord& current)
+QLayout& completeness(Form& form, CurrentRecord& current, const Filter& isComplete)
 {
-    const auto is = [&current](bool complete) {
-        return [&current, complete] {
-            return current.isEditable() && current.cursor().current()->flag("tf") == complete;
+    const auto is = [&current, isComplete](bool complete) {
+        return [&current, isComplete, complete] {
+            return current.isEditable() && isComplete(*current.cursor().current()) == complete;
         };
     };
     const auto isRemoved = [&current] { return current.cursor().current() && !current.isEditable(); };
@@ -33,7 +33,7 @@ QLayout& completeness(Form& form, CurrentRecord& current)
 
 } // namespace
 
-QWidget& commandBar(Form& form, Editor& editor, const CommandFocus& focus)
+QWidget& commandBar(Form& form, Editor& editor, const RecordCommands& commands, const CommandFocus& focus)
 {
     CurrentRecord& current = editor.current();
     const auto command = [&](const QString& caption, Form::Step step, Form::Step then) -> QPushButton& {
@@ -53,7 +53,7 @@ QWidget& commandBar(Form& form, Editor& editor, const CommandFocus& focus)
         return button;
     };
 
-    return panel(across({
+    Items items{
         heading("VOLBY (Alt+_ )"),
         move("&První ", Picture::First, Move::First),
         move("Př&edchozí ", Picture::Previous, Move::Previous),
@@ -63,12 +63,15 @@ QWidget& commandBar(Form& form, Editor& editor, const CommandFocus& focus)
         command("Přida&t ", std::bind(&Editor::add, &editor), focus.afterAdding),
         onRecord(command("Pře&nést", std::bind(&Editor::copy, &editor), focus.afterAdding)),
         onRecord(command("Z&rušit ", std::bind(&Editor::remove, &editor), focus.afterMove)),
-        onRecord(command("Přepočt&i  ", std::bind(&CurrentRecord::revalue, &current), focus.afterMove)),
-        stretch,
-        completeness(form, current),
-        "  ",
-        form.button("&Konec ", [&form] { form.finish(); }),
-    }));
+    };
+    if (commands.revalues)
+        items.push_back(
+            onRecord(command("Přepočt&i  ", std::bind(&CurrentRecord::revalue, &current), focus.afterMove)));
+    items.push_back(stretch);
+    if (commands.isComplete)
+        items.insert(items.end(), {completeness(form, current, commands.isComplete), "  "});
+    items.push_back(form.button("&Konec ", [&form] { form.finish(); }));
+    return panel(across(items));
 }
 
 } // namespace orvela

@@ -1,25 +1,23 @@
 #include "editor/editor.h"
 
-#include "datasets/sort_options.h"
-
 namespace orvela {
 
 Editor::Editor(CurrentRecord& current, EditorDescription description)
     : current_(current), description_(std::move(description)), addingPage_(description_.firstAddingPage),
-      sortOption_(orderOfEntry)
+      listing_(description_.firstListing)
 {}
 
 void Editor::listRecords()
 {
-    current_.list(sortOptions[sortOption_].tag,
-                  page_ ? description_.pages[*page_].filter : description_.listings[sortOption_].filter);
+    const Listing& listing = description_.listings[listing_];
+    current_.list(listing.order, page_ ? description_.pages[*page_].filter : listing.filter);
 }
 
-void Editor::sortBy(int option)
+void Editor::listBy(int listing)
 {
-    sortOption_ = option;
+    listing_ = listing;
     listRecords();
-    if (description_.listings[option].goesToFirstEntered) {
+    if (description_.listings[listing].goesToFirstEntered) {
         current_.cursor().goToRow(0);
         current_.follow();
     }
@@ -34,7 +32,7 @@ void Editor::enterList()
     removed_ = 0;
     current_.follow(); // from a deleted record to its neighbour
     listRecords();
-    if (sortOption_ == orderOfEntry) {
+    if (description_.listings[listing_].returnsToLast) {
         cursor.last();
         current_.follow();
     }

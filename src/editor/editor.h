@@ -9,21 +9,21 @@ namespace orvela {
 class Editor;
 class Form;
 
-/// How the list page shows the records under one of the sort options.
+/// One way of listing the records: an option of the list page, and what the list then shows.
 struct Listing {
+    QString caption; ///< of the option; & stands before the access key
+    QString order;   ///< the tag; empty is the order of entry
     Columns columns;
-    Filter filter;
+    Filter filter;                   ///< none lists every record
     bool goesToFirstEntered = false; ///< choosing it makes the file's first record current
+    bool returnsToLast = false;      ///< entering the list page makes the last record current
 };
-
-/// How the quick grid beside a detail page names the records.
-enum class QuickView { Forest, Parcel };
 
 struct DetailPage {
     QString caption;
     bool enabled = true;
     Filter filter;
-    QuickView view = QuickView::Forest;
+    int view = 0;               ///< of the editor's quick views
     bool startsAtFirst = false; ///< entered by its tab, it always goes to its first record
 
     std::function<Item(Form&)> blocks;
@@ -32,13 +32,27 @@ struct DetailPage {
     std::function<void()> entered; ///< optional; runs before the record is revalued
 };
 
+/// The record commands beside the moves, "Přidat", "Přenést", "Zrušit" and "Konec".
+struct RecordCommands {
+    bool revalues = true; ///< "Přepočti", which values the current record again
+    Filter isComplete;    ///< with it, signs show whether the current record is complete, or deleted
+};
+
 /// All that tells one editor from another.
 struct EditorDescription {
     QString caption;
+    QString listCaption;                        ///< of the list page's tab
     std::function<Item(Form&, Editor&)> header; ///< of the list page
-    std::vector<Listing> listings;              ///< one for each of `sortOptions`
-    Columns forestView, parcelView;
+    std::vector<Listing> listings;
+    int firstListing = 0; ///< chosen when the editor opens
+
+    /// How the quick grid beside a detail page can show the records. With two, a button switches between
+    /// them.
+    std::vector<Columns> quickViews;
+    QString switchesViews; ///< the caption of that button
+
     std::vector<DetailPage> pages;
+    RecordCommands commands;
     int firstAddingPage = 0;      ///< whose defaults a new record gets until some page has been entered
     Filter isAbandoned;           ///< such a record is deleted when the user returns from it to the list
     bool revaluesAtStart = false; ///< the first record, when the window opens
@@ -49,7 +63,7 @@ enum class Move { First, Previous, Next, Last };
 /// The pages, orders and record commands of an editor. It needs no window: editor_window.h gives it one.
 class Editor {
 public:
-    /// Starts on the list page, in the order of entry.
+    /// Starts on the list page, with the first listing.
     Editor(CurrentRecord& current, EditorDescription description);
 
     CurrentRecord& current() const { return current_; }
@@ -57,12 +71,12 @@ public:
 
     /// The index of the detail page; none on the list page.
     std::optional<int> page() const { return page_; }
-    int sortOption() const { return sortOption_; }
+    int listing() const { return listing_; }
 
     /// The number of records. Those marked deleted count again once the list page has been entered.
     int recc() const { return current_.cursor().table().count() - removed_; }
 
-    void sortBy(int option);
+    void listBy(int listing);
     void enterList();
     void enterPage(int page);
 
@@ -83,7 +97,7 @@ private:
     EditorDescription description_;
     std::optional<int> page_;
     int addingPage_;
-    int sortOption_;
+    int listing_;
     int removed_ = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "editor/editor_window.h"
 
-#include "datasets/sort_options.h"
 #include "editor/cards.h"
 #include "editor/command_bar.h"
 #include "editor/editor.h"
@@ -16,11 +15,11 @@
 namespace orvela {
 namespace {
 
-QStringList sortCaptions()
+QStringList captionsOf(const std::vector<Listing>& listings)
 {
     QStringList captions;
-    for (const SortOption& option : sortOptions)
-        captions << QString(option.caption).replace("&P", "P"); // Alt+P is "První"
+    for (const Listing& listing : listings)
+        captions << QString(listing.caption).replace("&P", "P"); // Alt+P is "První"
     return captions;
 }
 
@@ -42,7 +41,7 @@ private:
     void enterTab(int tab);
     void turnPage(int step);
     void followPage();
-    void showView(QuickView view);
+    void showView(int view);
     void switchView();
     void focusGrid();
     void focusPage();
@@ -50,8 +49,8 @@ private:
     Editor& editor_;
     const EditorDescription& description_;
     Form form_;
-    int sortOption_;
-    QuickView view_ = QuickView::Forest;
+    int listing_;
+    int view_ = 0;
     PageTabs* tabs_;
     QStackedWidget* pages_;
     QWidget* beside_ = nullptr;
@@ -62,18 +61,18 @@ private:
 
 EditorWindow::EditorWindow(Editor& editor)
     : editor_(editor), description_(editor.description()), form_(description_.caption),
-      sortOption_(editor.sortOption()), tabs_(new PageTabs(form_, [this](int tab) { enterTab(tab); })),
+      listing_(editor.listing()), tabs_(new PageTabs(form_, [this](int tab) { enterTab(tab); })),
       pages_(new QStackedWidget(&form_))
 {
     // Made in the order of Tab: from a grid into the page, and from the page's last box to the commands.
-    tabs_->addTab("SEZNAM - Identifikace");
+    tabs_->addTab(description_.listCaption);
     pages_->addWidget(&listPage());
     beside_ = &quickGrid();
     for (const DetailPage& page : description_.pages) {
         tabs_->setTabEnabled(tabs_->addTab(page.caption), page.enabled);
         pages_->addWidget(&detailPage(page));
     }
-    commands_ = &commandBar(form_, editor_,
+    commands_ = &commandBar(form_, editor_, description_.commands,
                             {.afterMove = [this] { focusGrid(); }, .afterAdding = [this] { focusPage(); }});
 
     form_.add(*tabs_);
@@ -85,7 +84,7 @@ EditorWindow::EditorWindow(Editor& editor)
 QWidget& EditorWindow::listPage()
 {
     CurrentRecord& current = editor_.current();
-    list_ = &form_.make<Grid>(current.cursor(), description_.listings[sortOption_].columns);
+    list_ = &form_.make<Grid>(current.cursor(), description_.listings[listing_].columns);
     list_->setObjectName("seznam");
     list_->onMoved([&current] { current.follow(); });
     list_->onBlankClicked([&current] {
@@ -98,11 +97,11 @@ QWidget& EditorWindow::listPage()
         followPage();
     });
 
-    Options& orders = form_.make<Options>(sortCaptions(), sortOption_);
+    Options& orders = form_.make<Options>(captionsOf(description_.listings), listing_);
     orders.returnsFocusTo(*list_).onChosen([this] {
         const auto busy = busyWhileSorting();
-        editor_.sortBy(sortOption_);
-        list_->setColumns(description_.listings[sortOption_].columns);
+        editor_.listBy(listing_);
+        list_->setColumns(description_.listings[listing_].columns);
     });
 
     QLayout& body =
@@ -113,11 +112,12 @@ QWidget& EditorWindow::listPage()
 QWidget& EditorWindow::quickGrid()
 {
     CurrentRecord& current = editor_.current();
-    QPushButton& toggle = form_.button("&Lesní  <=> Parcelní", [this] {
+    QPushButton& toggle = form_.button(description_.switchesViews, [this] {
         switchView();
         focusGrid();
     });
-    quick_ = &form_.make<Grid>(current.cursor(), description_.forestView);
+    toggle.setVisible(description_.quickViews.size() == 2);
+    quick_ = &form_.make<Grid>(current.cursor(), description_.quickViews.front());
     quick_->setObjectName("quick");
     quick_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     quick_->sized(12, 34).onMenu([this] { switchView(); }).onActivated([this] { focusPage(); });
@@ -202,15 +202,15 @@ void EditorWindow::followPage()
     focusPage();
 }
 
-void EditorWindow::showView(QuickView view)
+void EditorWindow::showView(int view)
 {
     view_ = view;
-    quick_->setColumns(view == QuickView::Forest ? description_.forestView : description_.parcelView);
+    quick_->setColumns(description_.quickViews[view]);
 }
 
 void EditorWindow::switchView()
 {
-    showView(view_ == QuickView::Forest ? QuickView::Parcel : QuickView::Forest);
+    showView((view_ + 1) % std::ssize(description_.quickViews));
 }
 
 void EditorWindow::focusGrid()

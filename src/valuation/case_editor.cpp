@@ -5,6 +5,7 @@
 #include "cases/detail_page.h"
 #include "cases/list_header.h"
 #include "datasets/pickers.h"
+#include "datasets/sort_options.h"
 #include "editor/editor_window.h"
 #include "platform/forms/notices.h"
 #include "valuation/case_rules.h"
@@ -43,11 +44,14 @@ EditorDescription describe(OpenCase& open)
 {
     return {
         .caption = "Výpočet ceny zjištěné podle cenového předpisu MF",
+        .listCaption = "SEZNAM - Identifikace",
         .header = [&open](Form& form, Editor& editor) { return caseHeader(form, editor, open); },
         .listings = caseListings(open),
-        .forestView = forestView(open),
-        .parcelView = parcelView(open),
+        .firstListing = orderOfEntry,
+        .quickViews = quickViews(open),
+        .switchesViews = "&Lesní  <=> Parcelní",
         .pages = pagesOf(open),
+        .commands = {.isComplete = std::not_fn(incompleteRecords(open.set.table))},
         .firstAddingPage = 1, // a land item, which every kind of data set can hold
         .isAbandoned = recordsWithoutLandKind(open.set.table),
         .revaluesAtStart = methodOf(open.set.file.kind()) != ValuationMethod::AgeValueFactors,

@@ -16,14 +16,6 @@ QWidget* widgetOf(const Item& item)
 
 } // namespace
 
-Box& Page::inputOf(Binding binding, const Rule& rule) const
-{
-    auto& current = open.current;
-    return form.box(std::move(binding))
-        .readOnlyWhen([&current] { return !current.isEditable(); })
-        .check([&current, rule] { return current.apply(rule); });
-}
-
 Box& Page::offer(Box& box, PickKeys keys, const Pick& pick, const Rule& rule) const
 {
     const auto picker = [&open = open, &box, pick, rule] {
@@ -37,34 +29,6 @@ Box& Page::offer(Box& box, PickKeys keys, const Pick& pick, const Rule& rule) co
     if (keys != PickKeys::Menu)
         box.onF2(picker);
     return box;
-}
-
-Box& Page::shown(const QString& name, std::function<double(const Record&)> number, int decimals) const
-{
-    const auto value = [&record = open.current.record, number = std::move(number)] {
-        return record ? std::optional(number(*record)) : std::nullopt;
-    };
-    return form.box(shownNumber(value, resultWidth, decimals)).named(name);
-}
-
-Box& Page::shownText(const QString& name, std::function<QString(const Record&)> text, int length) const
-{
-    const auto value = [&record = open.current.record, text = std::move(text)] {
-        return record ? text(*record) : QString();
-    };
-    return form.box(orvela::shownText(value, length)).named(name);
-}
-
-void Page::showWhen(const Items& items, const std::function<bool(const Record&)>& condition) const
-{
-    for (const Item& item : items) {
-        QWidget& widget = *widgetOf(item);
-        QSizePolicy policy = widget.sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        widget.setSizePolicy(policy);
-        form.visibleWhen(widget,
-                         [&record = open.current.record, condition] { return record && condition(*record); });
-    }
 }
 
 Items inputRow(const QString& caption, Box& box, const QString& unit)

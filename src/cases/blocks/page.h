@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cases/open_case.h"
-#include "platform/forms/form.h"
+#include "editor/page_of.h"
 
 namespace orvela {
 
@@ -12,39 +12,14 @@ using Pick = std::function<bool(OpenCase& open, const Box& box, Record& record)>
 /// The keys that open a box's list. The right mouse button does what the menu key does.
 enum class PickKeys { Menu, F2, Both };
 
-/// The widths of boxes, in characters, that keep the columns of a page straight.
-constexpr int inputWidth = 9;
-constexpr int resultWidth = 13;
+/// Makes the boxes of a detail page of valuation records.
+struct Page : PageOf<Record> {
+    Page(Form& form, OpenCase& open) : PageOf<Record>{form, open.current}, open(open) {}
 
-/// Makes the boxes of a detail page. Tab goes through them in the order in which they are made.
-struct Page {
-    Form& form;
     OpenCase& open;
-
-    /// A box that runs the rule when it is left, and then has the record valued and written.
-    template <class T>
-    Box& input(T Record::*member, const Rule& rule = {}) const
-    {
-        return inputOf(bound(open.current.record, member), rule);
-    }
 
     /// Gives a box its list. A pick runs the rule, and has the record valued and written, at once.
     Box& offer(Box& box, PickKeys keys, const Pick& pick, const Rule& rule = {}) const;
-
-    template <class T>
-    Box& shown(T Record::*member) const
-    {
-        return form.box(bound(open.current.record, member)).readOnly().grouped();
-    }
-
-    Box& shown(const QString& name, std::function<double(const Record&)> number, int decimals) const;
-    Box& shownText(const QString& name, std::function<QString(const Record&)> text, int length) const;
-
-    /// Hides the items, but keeps their room, unless there is a record of which the condition holds.
-    void showWhen(const Items& items, const std::function<bool(const Record&)>& condition) const;
-
-private:
-    Box& inputOf(Binding binding, const Rule& rule) const;
 };
 
 /// The cells of a row with its caption, box and unit, for `aligned`.
