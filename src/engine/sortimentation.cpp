@@ -84,7 +84,8 @@ void storeField(BlockRecord& record, double BlockRecord::*member, double value)
 
 std::optional<ShareGroup> shareGroupOf(std::string_view s55)
 {
-    const std::string_view code = withoutBlanksAround(speciesCode(s55));
+    const std::string species = speciesCode(s55);
+    const std::string_view code = withoutBlanksAround(species);
     if (code.empty() || !std::ranges::all_of(code, [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     const int n = leadingNumber(code);
