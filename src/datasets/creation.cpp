@@ -25,9 +25,9 @@ Verdict checkName(const QString& name, bool refusingBlanks)
     return accept();
 }
 
-bool mayCreate(const DataSetFile& file)
+bool mayCreate(const DataSetFile& file, const QString& shownName)
 {
-    return !fileExists(file.path()) || mayOverwrite(file.name());
+    return !fileExists(file.path()) || mayOverwrite(shownName);
 }
 
 Record firstRecord(const QString& ico)
@@ -64,14 +64,19 @@ std::optional<DataSetFile> fil_new(const Workspace& workspace, const DataSetKind
     return DataSetFile::named(workspace, kind, *name);
 }
 
+void createDataSet(Workspace& workspace, const DataSetFile& file, const QString& shownName)
+{
+    if (!mayCreate(file, shownName))
+        return;
+    Table records = emptyRecords(file.kind());
+    Records<Record>(records).append(records, firstRecord(majitele(workspace)));
+    saveDataSet(file, records, lhci());
+}
+
 void new_fil(Workspace& workspace, const DataSetKind& kind)
 {
-    const auto file = fil_new(workspace, kind);
-    if (!file || !mayCreate(*file))
-        return;
-    Table records = emptyRecords(kind);
-    Records<Record>(records).append(records, firstRecord(majitele(workspace)));
-    saveDataSet(*file, records, lhci());
+    if (const auto file = fil_new(workspace, kind))
+        createDataSet(workspace, *file, file->name());
 }
 
 int new_filnp(const DataSetFile& target, const DataSetFile& source)
@@ -86,7 +91,7 @@ int new_filnp(const DataSetFile& target, const DataSetFile& source)
 void copy_nlp(Workspace& workspace)
 {
     const auto target = fil_new(workspace, nonForestStands, "Import pozemků pro NP");
-    if (!target || !mayCreate(*target))
+    if (!target || !mayCreate(*target, target->name()))
         return;
 
     int count = 0;

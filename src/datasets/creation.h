@@ -14,6 +14,10 @@ std::optional<QString> askNewName(const QString& title, const QString& prefix, b
 std::optional<DataSetFile> fil_new(const Workspace& workspace, const DataSetKind& kind,
                                    const QString& title = "Založení souboru");
 
+/// Asks for the owner and the plan, and only then writes the data set with its first record. An existing one
+/// is replaced only when the user agrees; `shownName` names it in that question.
+void createDataSet(Workspace& workspace, const DataSetFile& file, const QString& shownName);
+
 /// Menu 4.1.2: asks for the name, the owner and the plan, and only then writes the data set with its first
 /// record.
 void new_fil(Workspace& workspace, const DataSetKind& kind);

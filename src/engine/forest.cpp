@@ -100,9 +100,12 @@ void zuvranku(Record& record, const Regulation& regulation)
 void zuvrankv(Record& record, const Regulation& regulation, const YieldModel& model)
 {
     const int group = regulation.groupOf(record);
-    const double perHectare = comput(model, record.bos, group, record.veku);
+    const bool bareLand = isBareLand(record.s55);
+    // "00" is a record still to be filled in; it has no value in any model
+    const double perHectare =
+        bareLand || isStocked(record.s55) ? comput(model, record.bos, group, record.veku) : 0;
     storeCoefficients(record, regulation, group); // the age coefficient is shown but not applied
-    if (isBareLand(record.s55)) {
+    if (bareLand) {
         takeWholeGroupArea(record);
         store<&Record::kcs_ha>(record, perHectare * record.p25 / squareMetresPerHectare);
     } else {
@@ -111,7 +114,8 @@ void zuvrankv(Record& record, const Regulation& regulation, const YieldModel& mo
     store<&Record::kcs_ha_v>(record, perHectare);
     storeLand(record, regulation, leastYieldLandPrice);
     store<&Record::cena_p_v>(record, record.cena_p + record.kcs_ha);
-    record.tf = true;
+    // An unknown species, a missing row or an empty cell of the model leave the stand at 0, unfinished
+    record.tf = perHectare > 0;
     polyrtov(record, regulation);
 }
 

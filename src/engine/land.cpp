@@ -45,4 +45,15 @@ void valueNonForestLand(Record& record)
     store<&Record::cena_p>(record, price * record.kopr * record.ki);
 }
 
+void valueYieldLandItem(Record& record)
+{
+    const int percent = record.psd + record.psd1 + record.psd2;
+    const bool adjusted = record.psd != 0 || record.psd1 != 0 || record.psd2 != 0;
+    const double unitPrice = changedBy(record.kcs_ha, percent);
+    store<&Record::cena_pu>(record, adjusted ? std::max(unitPrice, leastLandItemPrice) : unitPrice);
+    const double price = record.cena_pu * record.parc_m2 * record.xx;
+    store<&Record::cena_p_v>(record, price);
+    store<&Record::cena_p>(record, price * record.kopr * record.ki);
+}
+
 } // namespace orvela

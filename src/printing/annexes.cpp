@@ -2,6 +2,8 @@
 
 #include "datasets/data_set.h"
 #include "datasets/pickers.h"
+#include "datasets/yield_commands.h"
+#include "datasets/yield_names.h"
 #include "platform/files/file_names.h"
 #include "printing/annex_names.h"
 #include "workspace/workspace.h"
@@ -36,7 +38,22 @@ constexpr Variant variants[] = {
     easements,
     {Annex::SimplifiedStands, PrintKind::ByParcel, "orvela_cpj", forest},
     {Annex::SimplifiedStands, PrintKind::ByStand, "orvela_cpj", forest},
+    {Annex::YieldLand, PrintKind::ByLandKind, "orvela_cpx", forest},
+    {Annex::YieldLand, PrintKind::ByParcel, "orvela_cpy", forest},
+    {Annex::YieldLand, PrintKind::ByStand, "orvela_clx", forest},
+    {Annex::YieldStands, PrintKind::ByLandKind, "orvela_pvx", forest},
+    {Annex::YieldStands, PrintKind::ByParcel, "orvela_pvy", forest},
+    {Annex::YieldStands, PrintKind::ByStand, "orvela_svx", forest},
+    {Annex::YieldTotal, PrintKind::ByLandKind, "orvela_xvx", forest},
+    {Annex::YieldTotal, PrintKind::ByParcel, "orvela_xvy", forest},
+    {Annex::YieldTotal, PrintKind::ByStand, "orvela_xwx", forest},
+    {Annex::YieldTotal, PrintKind::Easements, "orvela_cbx", "dr_p = 10 .AND. vb <> 0"},
 };
+
+bool isYieldAnnex(Annex annex)
+{
+    return annex == Annex::YieldLand || annex == Annex::YieldStands || annex == Annex::YieldTotal;
+}
 
 constexpr Variant nonForestStandVariants[] = {
     {Annex::Land, PrintKind::ByParcel, "orvela_cpp", nonForest, "nelesni"},
@@ -73,20 +90,29 @@ std::optional<Printout> annexOf(Workspace& workspace, const DataSet& set, Annex 
     auto layout = readLayoutIfPresent(workspace.pthc, variant->layout);
     if (!layout)
         return std::nullopt;
+    NameList names = annexNames(workspace, set, kind);
+    if (isYieldAnnex(annex)) {
+        const ModelParameters model = modelParametersOf(set.file.name());
+        names["prcd"] = constant(model.prcd);
+        names["ncrok"] = constant(model.ncrok);
+    }
     return Printout{std::move(*layout), set.table, variant->tag ? variant->tag : tagOf(kind),
-                    variant->condition, namesFrom(annexNames(workspace, set, kind))};
+                    variant->condition, namesFrom(std::move(names))};
 }
 
 void printAnnex(Workspace& workspace, Annex annex)
 {
     const bool simplified = annex == Annex::SimplifiedStands;
-    const auto file = simplified ? fil_j(workspace) : fil(workspace);
+    const bool yield = isYieldAnnex(annex);
+    const auto file = yield ? filv(workspace) : simplified ? fil_j(workspace) : fil(workspace);
     if (!file)
         return;
-    const DataSet set = openForReading(workspace, *file);
+    const DataSet set = yield ? openvForReading(workspace, *file) : openForReading(workspace, *file);
 
+    // The files of a yield data set are proposed where imports look first.
+    const QString folder = yield ? workspace.pth : workspace.path;
     const QString prefix = simplified ? "PrintFile_" : "P_";
-    auto destination = prt(file->name(), workspace.path + prefix + stemOf(file->name()) + ".PRN");
+    auto destination = prt(file->name(), folder + prefix + stemOf(file->name()) + ".PRN");
     if (!destination)
         return;
     const auto kind = simplified ? jakj() : jak(kindsOffered(*file, annex));

@@ -14,6 +14,7 @@
 #include "datasets/registers/management_sets.h"
 #include "datasets/registers/owner_register.h"
 #include "datasets/registers/restore.h"
+#include "datasets/yield_commands.h"
 #include "printing/annexes.h"
 #include "printing/print_file_viewer.h"
 #include "shell/documents.h"
@@ -266,7 +267,7 @@ std::vector<Pad> ocemen()
                     bar(" 4.1.5.3. Vložení konstanty do všech záznamů ", q_kon),
                 }),
                 bar(" 4.1.6. Kontrola výměr parcel / porostů (pouze lesní pozemky)", checkAreas),
-                bar(" 4.1.7. Konverze souborů oceněných ČSH do VHF"),
+                bar(" 4.1.7. Konverze souborů oceněných ČSH do VHF", new_filkr),
                 popup(" 4.1.8. Přepočet pro zjednodušený způsob ocenění",
                       "Nastavení typu přepočtu oceňovacího případu", {
                     bar("4.1.8.1. Přepočet věku k počátku LHP a výpočet",
@@ -278,15 +279,15 @@ std::vector<Pad> ocemen()
             popup("4.2. Výnosové oceňování ", " Datová oblast pro oceňování lesa výnosovou metodou", {
                 bar(" 4.2.1. Ocenění porostu metodou ČSH (obmýtí)"),
                 greyed(" 4.2.2. Ocenění porostu metodou ČSH (časové okno)"),
-                bar(" 4.2.3. Založení oceňovacího případu "),
+                bar(" 4.2.3. Založení oceňovacího případu ", new_filv),
                 popup(" 4.2.4. Tiskové výstupy výnosového ocenění porostu",
                       " Tiskové výstupy - základní přílohy posudku", {
-                    bar(" 4.2.4.1. Příloha \"Tisk pozemků\" "),
-                    bar(" 4.2.4.2. Příloha \"Tisk porostů\"  "),
-                    bar(" 4.2.4.3. Příloha \"Tisk celkem (+ věcné břemeno)\""),
+                    bar(" 4.2.4.1. Příloha \"Tisk pozemků\" ", annex(Annex::YieldLand)),
+                    bar(" 4.2.4.2. Příloha \"Tisk porostů\"  ", annex(Annex::YieldStands)),
+                    bar(" 4.2.4.3. Příloha \"Tisk celkem (+ věcné břemeno)\"", annex(Annex::YieldTotal)),
                 }),
-                bar(" 4.2.5. Odstranění oceňovacího případu"),
-                bar(" 4.2.6. Konverze souborů oceněných VHF do ČSH"),
+                bar(" 4.2.5. Odstranění oceňovacího případu", deleteYieldDataSets),
+                bar(" 4.2.6. Konverze souborů oceněných VHF do ČSH", new_filk),
             }),
             separator(),
             popup("4.S. Sortimentace surového dříví dle d1,3 ", " Datová oblast pro výpočet sortimentace", {
@@ -328,7 +329,7 @@ std::vector<Pad> ocemen()
             }),
             popup("5.2. Změna vlastníka - IČ a LHP/LHC ", "Změna identifikace (vlastník/uživatel) ", {
                 bar("5.2.1. Změna u souboru VHF ", changeOwnerAndPlanName),
-                bar("5.2.2. Změna u souboru ČSH "),
+                bar("5.2.2. Změna u souboru ČSH ", changeYieldOwner),
                 bar("5.2.3. Změna u souboru SORTIMENTACE "),
             }),
             bar("5.3. Konverze indexů z nižších verzí ", rebuildIndex),

@@ -97,6 +97,34 @@ TEST(Decree, SiteClassesFollowAgeAndSiteIndex)
         EXPECT_EQ(bs(decree(), each.s55, each.age, each.avb), each.expected) << each.s55 << ' ' << each.age;
 }
 
+TEST(Decree, SampleYieldModelPricesAStand)
+{
+    // Spruce of class 3 at 60 reads 133,800 Kč/ha from the sample model; site type 3K costs 2.32 Kč/m2.
+    const YieldModel model = readYieldModel(deliveredFolder() + "VYNOS/MODELY/u_o_200_000.dbf");
+    const struct {
+        int psd, psp;
+        double unitPrice, land, stand;
+    } cases[] = {
+        {0, 0, 2.32, 13920, 72252},    // 133,800 x 0.6 x 0.9 = 72,252
+        {0, -10, 2.32, 13920, 65027},  // 72,252 x 0.9 = 65,026.8
+        {25, 5, 1.74, 10440, 75864.6}, // 2.32 x 0.75; 72,252 x 1.05 = 75,864.6 to whole Kč: 75,865
+        {80, 0, 0.7, 4200, 72252},     // 2.32 x 0.2 = 0.464, below the floor
+    };
+    for (auto [psd, psp, unitPrice, land, stand] : cases) {
+        Record record = hectareOf(" 1", 3, 60, 100);
+        record.p25 = 6000;
+        record.p22 = 9;
+        record.psd = psd;
+        record.psp = psp;
+        zuvrankv(record, decree(), model);
+        const double wholeStand = std::round(stand);
+        EXPECT_EQ(std::tuple(record.cena_pu, record.cena_p, record.kcs_ha, record.cena_p_v, record.kcs_ha_v),
+                  std::tuple(unitPrice, land, wholeStand, land + wholeStand, 133800.0))
+            << psd << ' ' << psp;
+        EXPECT_TRUE(record.tf);
+    }
+}
+
 TEST(Decree, EverySpeciesCanBeValuedAtEverySiteIndexAndAge)
 {
     const YieldModel model = readYieldModel(deliveredFolder() + "VYNOS/MODELY/u_o_200_000.dbf");

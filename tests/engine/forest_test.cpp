@@ -185,6 +185,33 @@ TEST(Forest, YieldMethodScalesAStandButNotBareLand)
     EXPECT_EQ(std::pair(record.kcs_ha, record.cena_p_v), std::pair(6172.5, 26172.5));
 }
 
+TEST(Forest, YieldMethodLeavesARecordWithoutAModelValueUnfinished)
+{
+    const YieldModel model{{{group::SM, 6}, {0, 5000}}, {{group::bareLand, 6}, {3000}}};
+    const struct {
+        const char* what;
+        const char* s55;
+        int bos, age;
+        bool valued;
+    } cases[] = {
+        {"a value", " 1", 2, 60, true},
+        {"an empty cell", " 1", 1, 60, false},
+        {"no row", " 1", 2, 70, false},
+        {"an unknown species", "XX", 2, 60, false},
+        {"still to be filled in", "00", 2, 60, false},
+        {"bare land", "96", 1, 60, true},
+    };
+    for (const auto& each : cases) {
+        Record record = hectareOf(each.s55, each.bos, each.age, 100);
+        record.kcs_ha = record.kcs_ha_v = 99; // of an earlier valuation
+        zuvrankv(record, roundRegulation(), model);
+        EXPECT_EQ(record.tf, each.valued) << each.what;
+        EXPECT_EQ(record.kcs_ha == 0, !each.valued) << each.what;
+        EXPECT_EQ(std::pair(record.cena_p, record.cena_p_v), std::pair(40000.0, 40000 + record.kcs_ha))
+            << each.what;
+    }
+}
+
 TEST(Forest, GrowthTablesGiveVolumeAndDiameter)
 {
     Regulation regulation = roundRegulation();

@@ -43,6 +43,44 @@ TEST(NonForestLand, IsPricedFromTheStoredUnitPrice)
     }
 }
 
+TEST(NonForestLand, OfAYieldDataSetHasAFloorOnlyWhenAdjusted)
+{
+    const struct {
+        const char* what;
+        Record item;
+        double unitPrice, withoutKiAndKp, price;
+    } cases[] = {
+        {"signed percentages", {.psd = -20, .psd1 = 5, .kcs_ha = 100}, 85, 850, 425},
+        {"the same on building land",
+         {.dr_p = 13, .kd = "1", .psd = -20, .psd1 = 5, .kcs_ha = 100},
+         85,
+         850,
+         425},
+        {"all taken away", {.psd = -60, .psd2 = -40, .kcs_ha = 100}, 1, 10, 5},
+        {"more than all", {.psd = -90, .psd1 = -90, .kcs_ha = 100}, 1, 10, 5},
+        {"set but balanced, on a rate of 0", {.psd = 10, .psd1 = -10}, 1, 10, 5},
+        {"no percentages, rate 0", {}, 0, 0, 0},
+        {"no percentages, a rate below 1", {.kcs_ha = 0.4}, 0.4, 4, 2},
+        {"two decimals kept", {.psd = -33, .kcs_ha = 3.33}, 2.23, 22.3, 11.15},
+    };
+    for (auto [what, item, unitPrice, withoutKiAndKp, price] : cases) {
+        item.dr_p = item.dr_p ? item.dr_p : 2;
+        item.parc_m2 = 10;
+        item.xx = 1;
+        item.ki = 1;
+        item.kopr = 0.5;
+        valueYieldLandItem(item);
+        EXPECT_EQ(std::tuple(item.cena_pu, item.cena_p_v, item.cena_p),
+                  std::tuple(unitPrice, withoutKiAndKp, price))
+            << what;
+    }
+
+    Record doubled{
+        .dr_p = 2, .parc_m2 = 10, .psd = -20, .psd1 = 5, .kopr = 0.5, .ki = 1, .xx = 2, .kcs_ha = 100};
+    valueYieldLandItem(doubled);
+    EXPECT_EQ(std::pair(doubled.cena_p_v, doubled.cena_p), std::pair(1700.0, 850.0));
+}
+
 TEST(NonForestStand, TakesEveryCoefficientOnceAndKeepsNoFormerValue)
 {
     Regulation regulation = decree();

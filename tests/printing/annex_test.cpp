@@ -6,6 +6,7 @@
 #include "platform/reports/text_output.h"
 #include "printing/annexes.h"
 #include "printing/printed_case.h"
+#include "workspace/regulation_files.h"
 
 #include <QPrinter>
 
@@ -191,6 +192,46 @@ TEST_F(Annexes, EveryStandPriceFollowsFromItsLine)
         product *= greenery.number(factor);
     EXPECT_GT(product, 0);
     EXPECT_NEAR(product, greenery.number("Cena porostu"), 0.5);
+}
+
+TEST_F(Annexes, YieldAnnexesPrintTheForestWithTheModelsParameters)
+{
+    // Spruce of class 3 at 60: the sample model gives 133,800 Kč/ha, so 13.38 Kč/m2 x 6000 m2 x 0.9 x 0.9.
+    Record spruce = forestRecord();
+    spruce.parcela = "101";
+    spruce.veku = 60;
+    spruce.bos = 3;
+    spruce.p25 = 6000;
+    spruce.p22 = 9;
+    spruce.psp = -10;
+    zuvrankv(spruce, workspace->regulation(), readYieldModel(workspace->pthv + "u_o_200_000.dbf"));
+    ASSERT_EQ(spruce.kcs_ha, 65'027);
+
+    // Printed under the name of a yield data set, which is where the parameters come from.
+    const DataSetFile file = write("#Les.dbf", {spruce, field()});
+    const QString yieldName = "u#Les^u_o_150_030.dbf";
+    QFile::rename(file.path(), workspace->path + yieldName);
+    QFile::rename(file.headerPath(), DataSetFile(*workspace, ownData, yieldName).headerPath());
+    const DataSet set = opened(yieldName);
+
+    for (const PrintKind kind : {PrintKind::ByLandKind, PrintKind::ByParcel, PrintKind::ByStand}) {
+        const auto stands = detailsOf(set, Annex::YieldStands, kind);
+        ASSERT_EQ(stands.size(), 1U);
+        EXPECT_EQ(std::tuple(stands[0].number("Sazba ČSH"), stands[0].number("Výměra"),
+                             stands[0].number("Cena porostu")),
+                  std::tuple(13.38, 6000.0, 65'027.0));
+        const auto total = detailsOf(set, Annex::YieldTotal, kind);
+        ASSERT_EQ(total.size(), 1U) << "only the forest";
+        EXPECT_EQ(total[0].number("Cena celkem"), spruce.cena_p + 65'027);
+        EXPECT_EQ(detailsOf(set, Annex::YieldLand, kind).size(), 1U);
+
+        writeText(reportOf(set, Annex::YieldStands, kind), dataFile("a.prn"), 60);
+        EXPECT_THAT(linesOfTextFile(dataFile("a.prn")).join('\n').toStdString(),
+                    testing::HasSubstr("Parametry modelu: 1,50 / 030"));
+    }
+    EXPECT_EQ(annexOf(*workspace, set, Annex::YieldTotal, PrintKind::Easements)
+                  ->layout.path.endsWith("orvela_cbx.layout"),
+              true);
 }
 
 TEST_F(Annexes, EveryLandPriceFollowsFromItsLine)

@@ -26,9 +26,11 @@ size_t fingerprint(const QString& path)
 StoredData dataSetsIn(const QString& installation)
 {
     StoredData stored;
-    for (const QString& name : filesMatching(installation + "DATA/", "*")) {
-        if (!matchesMask(name, "*.CDX") && !matchesMask(name, "*.BAK"))
-            stored["DATA/" + name] = fingerprint(installation + "DATA/" + name);
+    for (const QString folder : {"DATA/", "VYNOS/DATA/"}) {
+        for (const QString& name : filesMatching(installation + folder, "*")) {
+            if (!matchesMask(name, "*.CDX") && !matchesMask(name, "*.BAK"))
+                stored[folder + name] = fingerprint(installation + folder + name);
+        }
     }
     return stored;
 }

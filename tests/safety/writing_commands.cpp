@@ -32,6 +32,11 @@ Script pick(const QString& kindKey = {})
     return in("Otevírání souboru", kindKey + " Down Enter");
 }
 
+Script pickYield(const QString& kindKey = {})
+{
+    return in("Otevírání souboru ocenění porostu výnosovou metodou", kindKey + " Down Enter");
+}
+
 Script inEditor(const QString& keys)
 {
     return in("Výpočet ceny zjištěné", keys);
@@ -136,6 +141,18 @@ std::vector<WritingCommand> writingCommands()
          Renames::Several},
         {"worksheet", "3.2.1", {pick(), in("Převod do EXCELu", "Enter"), answer("Export proběhl OK", "OK")}},
         {"msDosExport", "3.5", {pick()}},
+        {"yieldCreation",
+         "4.2.3",
+         {in("Založení souboru", "Enter", "Les"), overwrite, in("Registr majitelů", "Alt+O"), confirmPlan},
+         Renames::SeveralWithUndo},
+        {"toYield", "4.2.6", {pick(), overwrite}, Renames::SeveralWithUndo},
+        {"fromYield", "4.1.7", {pickYield()}, Renames::SeveralWithUndo},
+        {"yieldDeletion",
+         "4.2.5",
+         {in("Odstranění souboru ocenění", "Down Enter"), in("Odstranění souboru ocenění", "Esc")},
+         Renames::Several},
+        {"yieldOwner", "5.2.2", {pickYield(), answer("změnu majitele"), in("Registr majitelů", "Enter")}},
+        {"yieldUpgrade", "4.2.4.2", {pickYield("Alt+I"), in("Směrování tisku", "Esc")}},
         {"printFile", "4.1.3.2", {pick(), in("Směrování tisku", "Alt+A Enter"), byParcel}},
         {"document",
          "4.1.3.2",
@@ -162,6 +179,11 @@ void Writing::writeUsersFiles(int recordCount)
     Table old(older);
     old.appendFrom(Table::read(les.path()));
     old.saveAs(workspace->path + "&Stary.dbf");
+
+    writeDataSet(*workspace, "u#Les^u_o_200_000.dbf", records, {.lhc = "Křtiny"});
+    makeFolder(workspace->pthvd);
+    old.saveAs(workspace->pthvd + "u&Stary^u_o_200_000.dbf");
+    saveHeader(workspace->pthvd + "u2Stary^u_o_200_000.dbf", {.lhc = "Starý"});
 
     addOwner(*workspace, {.ico = "1", .nazev = "Hora"});
     makeFolder(workspace->ptheusr);

@@ -1,5 +1,6 @@
 #include "support/data_sets.h"
 
+#include "datasets/yield_kinds.h"
 #include "platform/files/safe_save.h"
 #include "platform/tables/records.h"
 #include "workspace/workspace.h"
@@ -9,7 +10,8 @@ namespace {
 
 const DataSetKind& kindOf(const QString& name)
 {
-    for (const DataSetKind* kind : {&importedData, &nonForestStands, &simplifiedData})
+    for (const DataSetKind* kind : {&importedData, &nonForestStands, &simplifiedData, &yieldOwn,
+                                    &yieldImported, &yieldTimeWindow, &yieldTimeWindowImport})
         if (name.startsWith(kind->prefix))
             return *kind;
     return ownData;

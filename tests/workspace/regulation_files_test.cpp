@@ -1,5 +1,6 @@
 #include "platform/files/file_names.h"
 #include "support/folders.h"
+#include "workspace/active_yield_model.h"
 #include "workspace/regulation_files.h"
 #include "workspace/workspace.h"
 
@@ -61,6 +62,40 @@ TEST(RegulationFiles, GrowthTablesEditionAndYieldModelMayBeMissing)
         ASSERT_TRUE(QFile::remove(path));
     EXPECT_EQ(refusal(installation), "");
     EXPECT_TRUE(readYieldModel(model).empty());
+}
+
+} // namespace
+} // namespace orvela
+
+namespace orvela {
+namespace {
+
+TEST(RegulationFiles, NoYieldValuationWithoutAReadableModel)
+{
+    const Installation installation;
+    const QString model = installation.path("VYNOS/MODELY/u_o_200_000.dbf");
+    const auto refusalOf = [&](const QString& chosen) -> std::string {
+        Workspace workspace(installation.path());
+        workspace.variables.set("__czmodel", chosen);
+        try {
+            return activeYieldModel(workspace).empty() ? "empty" : "";
+        } catch (const Failure& failure) {
+            return failure.what();
+        }
+    };
+    EXPECT_EQ(refusalOf("u_o_200_000.dbf"), "");
+
+    const auto pointsToTheSettings = testing::HasSubstr("menu 1.9.1");
+    EXPECT_THAT(refusalOf(""), pointsToTheSettings) << "none chosen";
+    EXPECT_THAT(refusalOf("jiny.dbf"), testing::AllOf(pointsToTheSettings, testing::HasSubstr("jiny.dbf")));
+
+    QFile::copy(model, model + ".kept");
+    QFile::resize(model, QFile(model).size() / 2);
+    EXPECT_THAT(refusalOf("u_o_200_000.dbf"),
+                testing::AllOf(pointsToTheSettings, testing::HasSubstr("u_o_200_000")))
+        << "cut";
+    Table::read(model + ".kept").copyStructure().saveAs(model);
+    EXPECT_THAT(refusalOf("u_o_200_000.dbf"), pointsToTheSettings) << "no rows";
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#include "datasets/conversion.h"
+
+#include "datasets/data_set.h"
+#include "platform/files/file_names.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/notices.h"
+
+namespace orvela {
+
+PlanHeader reportedHeader(const DataSetFile& file)
+{
+    if (fileExists(file.headerPath()))
+        return readHeader(file.headerPath());
+    tell("Soubor " + file.headerPath() + " s údaji LHP / LHC neexistuje. Údaje LHP / LHC zůstanou prázdné.",
+         "Chybí soubor");
+    return {};
+}
+
+void convertDataSet(const Workspace& workspace, const DataSetFile& source, const DataSetFile& target,
+                    const std::function<void(Record&)>& valueForest)
+{
+    Table records = recordsOf(source);
+    const PlanHeader header = reportedHeader(source);
+    std::optional<BusyNotice> busy(std::in_place);
+    DataSet copy(workspace, target, std::move(records), header);
+    copy.table.rewrite([&] {
+        for (int row = 0; row < copy.table.count(); ++row) {
+            if (copy.read(row).isForest())
+                copy.change(row, valueForest);
+        }
+    });
+    busy.reset();
+    saveDataSet(copy.file, copy.table, copy.header);
+}
+
+} // namespace orvela
