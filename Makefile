@@ -8,8 +8,15 @@ TEST_PACKAGES := libgtest-dev libgmock-dev python3-dbfread python3-xlrd libdbd-x
 BENCH_PACKAGES := libbenchmark-dev
 LINT_PACKAGES := clang-format python3
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev llvm-16
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine wine64 qt6-base-dev-tools qt6-translations-l10n googletest \
+	cmake ninja-build dpkg-dev patch xz-utils zip
 
-.PHONY: run install test bench fuzz lint format
+# Qt for Windows is built here once. Several work trees can share one: make windows WINDOWS_QT=/some/folder
+WINDOWS_QT ?= $(CURDIR)/build/qt-mingw
+WINDOWS_GTEST := $(CURDIR)/build/gtest-mingw
+WINDOWS_INSTALLATION := build/windows-installation
+
+.PHONY: run install test bench fuzz lint format windows windows-build test-windows
 .NOTPARALLEL:
 
 # Builds the program and starts it in run/.
@@ -61,3 +68,23 @@ lint:
 format:
 	@tools/require-packages $(LINT_PACKAGES)
 	$(SOURCES) | xargs clang-format -i
+
+# Builds the program and its tests for Windows, and Qt and GoogleTest for it the first time. Quick after that:
+# run it before landing.
+windows-build:
+	@tools/require-packages $(WINDOWS_PACKAGES)
+	tools/windows/build-qt "$(WINDOWS_QT)"
+	tools/windows/build-gtest "$(WINDOWS_GTEST)"
+	cmake --preset windows -DORVELA_TESTS=ON -DORVELA_BENCH=OFF -DCMAKE_PREFIX_PATH="$(WINDOWS_QT);$(WINDOWS_GTEST)"
+	cmake --build --preset windows
+
+# Lays out the Windows installation in build/windows-installation/ORVELA, and its zip beside it.
+windows: windows-build
+	rm -rf $(WINDOWS_INSTALLATION)
+	cmake --install build/windows --prefix "$(CURDIR)/$(WINDOWS_INSTALLATION)/ORVELA"
+	cd $(WINDOWS_INSTALLATION) && zip -qr ORVELA.zip ORVELA
+	@echo "The installation: $(WINDOWS_INSTALLATION)/ORVELA, and $(WINDOWS_INSTALLATION)/ORVELA.zip"
+
+# The tests under Wine, in a Wine prefix of their own.
+test-windows: windows-build
+	ctest --preset windows --parallel $(shell nproc)

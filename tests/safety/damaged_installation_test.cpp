@@ -11,8 +11,10 @@
 
 #include <gmock/gmock.h>
 
+#ifndef Q_OS_WIN
 #include <sys/inotify.h>
 #include <unistd.h>
+#endif
 
 // Every built bar is worked with a delivered file missing, and with it cut in half. The usual run takes the
 // files that the bar opens; ORVELA_EVERY_FILE=1 takes them all, and the other kinds of data sets too.
@@ -52,6 +54,26 @@ std::vector<BuiltBar> builtBars()
 /// Which of these files `work` opens.
 QStringList openedBy(const std::function<void()>& work, const QString& folder, const QStringList& names)
 {
+#ifdef Q_OS_WIN
+    // Windows tells at most when a file was last read, and trying every file that a bar reads takes hours
+    // there. So each bar tries two of them, or two of all files where times of reading aren't kept.
+    const QDateTime unread(QDate(2000, 1, 1), QTime(0, 0));
+    for (const QString& name : names) {
+        QFile file(folder + name);
+        EXPECT_TRUE(file.open(QFile::ReadWrite) && file.setFileTime(unread, QFile::FileAccessTime))
+            << name.toStdString();
+    }
+    work();
+    QStringList read = names;
+    read.removeIf([&](const QString& name) { return QFileInfo(folder + name).lastRead() == unread; });
+    if (read.isEmpty())
+        read = names;
+    const QString test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const qsizetype turn = test.section('/', -1).toInt();
+    QStringList sample{read[turn % read.size()], read[(turn + 1) % read.size()]};
+    sample.removeDuplicates();
+    return sample;
+#else
     const int watcher = inotify_init1(IN_NONBLOCK);
     QMap<int, QString> watched;
     for (const QString& name : names)
@@ -66,6 +88,7 @@ QStringList openedBy(const std::function<void()>& work, const QString& folder, c
     }
     close(watcher);
     return opened;
+#endif
 }
 
 /// The keys that lead on from a window, whatever it is, and in the end out of it.

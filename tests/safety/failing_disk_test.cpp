@@ -4,7 +4,9 @@
 
 #include <QDirIterator>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 namespace orvela {
 namespace {
@@ -12,6 +14,7 @@ namespace {
 using Renames = WritingCommand::Renames;
 using testing::IsEmpty;
 
+#ifndef Q_OS_WIN
 /// While it lives, nothing can be made, renamed or removed below a folder, even when root runs the test.
 class ReadOnlyFolder {
 public:
@@ -47,6 +50,7 @@ private:
     QString folder_;
     uid_t user_ = geteuid();
 };
+#endif
 
 class BadDisk : public Writing {
 protected:
@@ -94,11 +98,15 @@ TEST_P(BadDisk, EachFailingStepGivesOneMessageAndLeavesTheData)
 
 TEST_P(BadDisk, AReadOnlyFolderGivesOneMessageAndLeavesTheData)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows ignores the read-only flag of a folder";
+#else
     const ReadOnlyFolder readOnly(folder.path());
     if (!readOnly.isInForce)
         GTEST_SKIP() << "root can't become another user here";
     expectOneMessage(runCommand(), "přístup byl odepřen");
     EXPECT_THAT(differences(stored(), states.front()), IsEmpty());
+#endif
 }
 
 // Nothing is buffered, so what the files hold before a step is what a kill at that moment leaves.

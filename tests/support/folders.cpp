@@ -1,5 +1,7 @@
 #include "support/folders.h"
 
+#include <QDir>
+
 #include <filesystem>
 
 namespace orvela {
@@ -16,8 +18,9 @@ QString deliveredFolder()
 
 Installation::Installation()
 {
-    std::filesystem::copy(deliveredFolder().toStdU16String(), path().toStdU16String(),
-                          std::filesystem::copy_options::recursive);
+    // Without the closing separators, which a copy for Windows takes to mean a file.
+    std::filesystem::copy(QDir::cleanPath(deliveredFolder()).toStdU16String(),
+                          QDir::cleanPath(path()).toStdU16String(), std::filesystem::copy_options::recursive);
 }
 
 } // namespace orvela

@@ -56,7 +56,12 @@ bool isSameFile(const QString& first, const QString& second)
         const QFileInfo file(resolvedPath(path));
         return file.exists() ? file.canonicalFilePath() : QDir::cleanPath(file.absoluteFilePath()).toLower();
     };
+#ifdef Q_OS_WIN
+    // There a canonical path keeps the letters as they were asked for, and no two files differ by case alone.
+    return identity(first).compare(identity(second), Qt::CaseInsensitive) == 0;
+#else
     return identity(first) == identity(second);
+#endif
 }
 
 bool matchesMask(const QString& name, const QString& mask)

@@ -34,6 +34,8 @@ TEST(FileNames, FilesAndFoldersAreFoundInAnyCase)
     EXPECT_EQ(filesMatching(folder.path("dAtA/"), "*"), QStringList{"§Žďár.cdx"});
     EXPECT_EQ(readFile(folder.path("Data/§žďár.cdx")), "second");
     EXPECT_TRUE(isSameFile(folder.path("DATA/§žďár.CDX"), folder.path("Data/../Data/§Žďár.cdx")));
+    EXPECT_TRUE(isSameFile(folder.path("data/§ŽĎÁR.CDX"), folder.path("dAtA/§žďár.cdx")));
+    EXPECT_FALSE(isSameFile(folder.path("Data/§Žďár.cdx"), folder.path("Data/§Žďár.dbf")));
     EXPECT_FALSE(fileExists(folder.path("Data")));
 }
 

@@ -1,0 +1,29 @@
+# What a Windows installation needs beside the programs: the DLLs that they load, Qt's plugins, the Czech texts of
+# Qt's dialogs, and a qt.conf that points Qt at them. Included after every folder that installs a program, so
+# that its rule finds them all.
+
+set(plugins Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin)
+foreach(plugin IN LISTS plugins)
+    get_target_property(kind ${plugin} QT_PLUGIN_TYPE)
+    install(FILES "$<TARGET_FILE:${plugin}>" DESTINATION "${kind}")
+endforeach()
+
+find_file(QT_CZECH_TEXTS qtbase_cs.qm PATHS /usr/share/qt6/translations REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+install(FILES "${QT_CZECH_TEXTS}" DESTINATION translations)
+file(CONFIGURE OUTPUT qt.conf CONTENT "[Paths]\nPrefix = .\nTranslations = translations\nPlugins = .\n")
+install(FILES "${PROJECT_BINARY_DIR}/qt.conf" DESTINATION .)
+
+# The folders of the DLLs: Qt's, and the compiler's own.
+get_target_property(qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)
+cmake_path(GET qt_core PARENT_PATH qt_dlls)
+set(dll_folders "${qt_dlls}")
+foreach(dll libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${dll} OUTPUT_VARIABLE path
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    cmake_path(GET path PARENT_PATH folder)
+    list(APPEND dll_folders "${folder}")
+endforeach()
+find_program(OBJDUMP NAMES x86_64-w64-mingw32-objdump REQUIRED)
+
+install(CODE "set(dll_folders \"${dll_folders}\")\nset(objdump \"${OBJDUMP}\")")
+install(SCRIPT "${CMAKE_CURRENT_LIST_DIR}/CopyDlls.cmake")
