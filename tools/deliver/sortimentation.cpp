@@ -1,5 +1,6 @@
 #include "deliver/sortimentation.h"
 
+#include "deliver/growth_volumes.h"
 #include "engine/sortiment_by_age.h"
 #include "platform/files/safe_save.h"
 #include "platform/tables/csv.h"
@@ -239,6 +240,23 @@ void writeSortimentOutput(const QString& sortim)
         .saveAs(sortim + "orvela_srtz.dbf");
 }
 
+/// The volumes of the main stand of spruce, pine, oak and beech come from the published stock.
+void fitVolumes(const QString& cisel, const QString& sortim)
+{
+    const QString path = sortim + "polyrt.dbf";
+    Table polynomials = Table::read(path);
+    for (const FittedVolumes& fitted : fitGrowthVolumes(Table::read(cisel + "avb_173.dbf"))) {
+        for (int row = 0; row < polynomials.count(); ++row) {
+            if (polynomials[row].number("n1") == fitted.group &&
+                polynomials[row].number("n2") == fitted.siteClass) {
+                for (int i = 0; i < 5; ++i)
+                    polynomials.set(row, "n" + QString::number(8 + i), fitted.n[i]);
+            }
+        }
+    }
+    polynomials.saveAs(path);
+}
+
 } // namespace
 
 void deliverSortimentation(const QString& installation)
@@ -250,6 +268,7 @@ void deliverSortimentation(const QString& installation)
     writeRates(cisel, sortim);
     writeSortimentOutput(sortim);
     copyFile(cisel + "avb_173.dbf", sortim + "vysbon.dbf");
+    fitVolumes(cisel, sortim);
 }
 
 } // namespace orvela
