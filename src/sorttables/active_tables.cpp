@@ -4,6 +4,7 @@
 #include "platform/forms/file_list.h"
 #include "platform/forms/form.h"
 #include "platform/forms/look.h"
+#include "platform/tables/table.h"
 #include "sorttables/rate_files.h"
 #include "workspace/workspace.h"
 
@@ -133,8 +134,9 @@ void filsrtz(Workspace& workspace)
     const TableChoice choice = chooseTable(workspace, rateFiles);
     if (!choice.chosen)
         return;
+    const Table rates = rateTable(workspace, choice.name); // a file that can't be read changes nothing
     saveActive(workspace, "__cz_filsortz", &Workspace::filsortz, choice.name);
-    z_sazby(workspace);
+    rates.saveAs(rateTablePath(workspace));
 }
 
 } // namespace orvela

@@ -77,8 +77,8 @@ void editAssortmentNames(Workspace& workspace)
     Rows rows;
     for (int row = 0; row < table.count(); ++row)
         rows.push_back(row);
+    table.close(); // first, so that a failure leaves the export as it was
     saveFixedWidth(table, rows, fields, workspace.pthsr + "sortim.txt");
-    table.close();
 }
 
 } // namespace orvela

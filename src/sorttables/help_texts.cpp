@@ -41,6 +41,7 @@ void kvalita(Workspace& workspace, const QString& s55)
     };
     options.onChosen(tint);
     tint();
+    giveRoom(text);
 
     form.add(heading("KATEGORIZACE KVALITY DLE SEBUNA"));
     form.add(across({"Vyber skupinu dřevin", options, stretch}));

@@ -28,6 +28,12 @@ void colour(QWidget& widget, const QColor& colour)
 
 } // namespace
 
+void giveRoom(QWidget& text)
+{
+    text.setMinimumSize(text.fontMetrics().horizontalAdvance(QString(80, 'x')),
+                        18 * text.fontMetrics().lineSpacing());
+}
+
 void editMemo(const MemoEditor& editor, Table& table, int row, const QString& field)
 {
     Binding binding = memoOf(table, row, field);
@@ -40,6 +46,7 @@ void editMemo(const MemoEditor& editor, Table& table, int row, const QString& fi
     form.add(heading(editor.heading));
     auto& text = form.make<MemoBox>(std::move(binding));
     colour(text, editor.colour);
+    giveRoom(text);
     form.add(text);
     QPushButton& end = form.okButton("Ukončení editace");
     form.addButtons({end});
@@ -61,6 +68,7 @@ void showMemo(const QString& caption, const QString& heading, const Table& table
     Form form(caption);
     form.add(orvela::heading(heading));
     auto& text = form.make<MemoBox>(memoOf(table, row, field));
+    giveRoom(text);
     form.add(text);
     form.addButtons({form.okButton("Ukončení")});
     form.onEscape([&] { form.finish(); });

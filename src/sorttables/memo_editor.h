@@ -3,9 +3,14 @@
 #include <QColor>
 #include <QString>
 
+class QWidget;
+
 namespace orvela {
 
 class Table;
+
+/// Room for a description of a screenful, without scrolling.
+void giveRoom(QWidget& text);
 
 /// The small dialogs in which the description texts of the sortimentation tables are read and written.
 struct MemoEditor {

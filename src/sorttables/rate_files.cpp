@@ -9,18 +9,17 @@
 
 namespace orvela {
 
-void z_sazby(Workspace& workspace)
+Table rateTable(const Workspace& workspace, const QString& rateFile)
 {
     std::vector<std::vector<std::string>> lines;
-    for (const QStringList& cells : readCsv(workspace.pthsr + workspace.filsortz)) {
+    for (const QStringList& cells : readCsv(workspace.pthsr + rateFile)) {
         auto& line = lines.emplace_back();
         for (const QString& cell : cells)
             line.push_back(cell.toStdString());
     }
     const std::vector<SortimentRate> rates = rateRows(lines);
 
-    const QString path = workspace.pthc + "zsortd.dbf";
-    Table table = Table::read(path).copyStructure();
+    Table table = Table::read(rateTablePath(workspace)).copyStructure();
     for (const SortimentRate& rate : rates) {
         const int row = table.append();
         table.set(row, "vek", rate.vek);
@@ -31,7 +30,17 @@ void z_sazby(Workspace& workspace)
         table.set(row, "n3", rate.n3);
         table.set(row, "trz", rate.trz);
     }
-    table.saveAs(path);
+    return table;
+}
+
+QString rateTablePath(const Workspace& workspace)
+{
+    return workspace.pthc + "zsortd.dbf";
+}
+
+void z_sazby(Workspace& workspace)
+{
+    rateTable(workspace, workspace.filsortz).saveAs(rateTablePath(workspace));
 }
 
 void editRates(Workspace& workspace)

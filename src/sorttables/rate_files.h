@@ -1,8 +1,17 @@
 #pragma once
 
+#include <QString>
+
 namespace orvela {
 
+class Table;
 class Workspace;
+
+/// The rate table `zsortd` as the rates of a rate file of the sortimentation folder make it, in memory. A
+/// file that can't be read is named in a Failure.
+Table rateTable(const Workspace& workspace, const QString& rateFile);
+
+QString rateTablePath(const Workspace& workspace);
 
 /// Replaces the rate table `zsortd` by the rates of the active rate file, in one save. A file that can't be
 /// read is named in a Failure, and the rate table keeps the rates it had.

@@ -81,7 +81,7 @@ private:
 
     void build()
     {
-        auto& grid = form_.make<Grid>(cursor_, columns()).sized(16);
+        auto& grid = form_.make<Grid>(cursor_, columns()).sized(22);
         grid.setObjectName("shares");
         grid.onMoved([this] { computeSum(); });
 
@@ -220,8 +220,8 @@ void editShares(Workspace& workspace, int group)
         if (!table[row].isDeleted())
             rows.push_back(row);
     }
+    table.close(); // first, so that a failure leaves the export as it was
     saveFixedWidth(table, rows, QStringList{"n1"} + shareFields, workspace.pthsr + "sortab.dat");
-    table.close();
 }
 
 } // namespace orvela

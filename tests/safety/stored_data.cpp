@@ -41,6 +41,12 @@ StoredData storedIn(const QString& installation)
     for (const QString name :
          {"majitele.dbf", "hs.dbf", "katastr.dbf", "quick.def", "excel.def", "config.mem"})
         stored["CISEL/" + name] = fingerprint(installation + "CISEL/" + name);
+    stored["CISEL/zsortd.dbf"] = fingerprint(installation + "CISEL/zsortd.dbf");
+    for (const QString name : {"P_ORVELA_SEBUN.dbf", "X_ORVELA_102009.dbf", "cendrv.dbf", "sortim.dbf",
+                               "orvela_srtz.dbf", "sortab.dat", "sortim.txt"}) {
+        const QString path = installation + "SORTIM/" + name;
+        stored["SORTIM/" + name] = fileExists(path) ? fingerprint(path) : 0;
+    }
     return stored;
 }
 

@@ -158,6 +158,15 @@ std::vector<WritingCommand> writingCommands()
          "4.1.3.2",
          {pick(), in("Směrování tisku", "Alt+W Enter"), byParcel, in("MS WORD", "Enter"),
           answer("proběhl OK", "OK")}},
+        {"shares", "2.S.1", {in("Podíly sortimentů", "Tab", "7"), in("Podíly sortimentů", "Alt+U")}},
+        {"prices", "2.C.1", {in("Ceník sortimentu", "Tab", "3500"), in("Ceník sortimentu", "Alt+U")}},
+        {"assortmentNames",
+         "2.U",
+         {in("Uživatelské sortimenty", "Tab", "Výběr"), in("Uživatelské sortimenty", "Alt+U")}},
+        {"sortimentByAge",
+         "4.Z.1",
+         {in("Volba zdroje dat", "Enter"), in("pro zjednodušenou sortimentaci", "Down Enter"),
+          in("zjednodušené sortimentace", "Alt+N")}},
     };
     std::vector<WritingCommand> all = mainWritingCommands();
     all.insert(all.end(), others.begin(), others.end());
@@ -168,8 +177,10 @@ void Writing::writeUsersFiles(int recordCount)
 {
     std::vector<Record> records(recordCount, forestRecord());
     records.back().dr_p = 7; // for the non-forest copy
-    for (int row = 0; row < recordCount; ++row)
+    for (int row = 0; row < recordCount; ++row) {
         records[row].parcela = std::to_string(row + 1);
+        records[row].dr_zas_cel = 250; // for the sortimentation by age
+    }
     const DataSetFile les = writeDataSet(*workspace, "#Les.dbf", records, {.lhc = "Křtiny"});
     for (const char* name : {"$Park.dbf", "§_#Les.dbf"})
         writeDataSet(*workspace, name, {forestRecord()}, {.lhc = "Starý"});

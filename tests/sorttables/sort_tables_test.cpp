@@ -1,11 +1,13 @@
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
 #include "platform/tables/table.h"
+#include "sorttables/help_texts.h"
 #include "support/data_sets.h"
 #include "support/program.h"
 
 #include <QColor>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace orvela {
 namespace {
@@ -217,14 +219,36 @@ TEST_F(SortTables, AChosenPriceListIsSavedAndShownWithTheOtherActiveModels)
     });
 }
 
-TEST_F(SortTables, TheQualityHelpStartsOnTheGroupOfTheSpecies)
+TEST_F(SortTables, AChooserErasesATableWithItsMemosAndBackKeepsTheActiveOne)
 {
-    menu("0.I.2", [](User& user) {
-        user.sees("Kvalita porostu");
-        EXPECT_TRUE(user.reads("KATEGORIZACE KVALITY DLE SEBUNA"));
-        user.click("DUB");
+    for (const char* extension : {".dbf", ".fpt"})
+        copyFile(workspace->pthsr + "P_ORVELA_SEBUN" + extension, workspace->pthsr + "P_Stary" + extension);
+    menu("1.S", [](User& user) {
+        user.sees("Otevírání souboru sortimentačních tabulek");
+        user.press("Home Down");
+        user.click("Zrušit tabulky");
+        user.answers("Opravdu chcete zrušit sazby: P_Stary.dbf ?", "Ano");
+        EXPECT_EQ(user.listed(), QStringList{"P_ORVELA_SEBUN.dbf"});
         user.press("Esc");
     });
+    EXPECT_FALSE(fileExists(workspace->pthsr + "P_Stary.dbf"));
+    EXPECT_FALSE(fileExists(workspace->pthsr + "P_Stary.fpt"));
+    EXPECT_EQ(workspace->filpod, "P_ORVELA_SEBUN.dbf");
+}
+
+TEST_F(SortTables, TheQualityHelpStartsOnTheGroupOfTheSpecies)
+{
+    const std::pair<const char*, const char*> cases[] = {{"20", "BOROVICE"}, {"51", "BUK"},  {" 5", "SMRK"},
+                                                         {"96", "DUB"},      {"00", "SMRK"}, {"45", "DUB"}};
+    for (const auto& [s55, group] : cases) {
+        drive([&] { kvalita(*workspace, s55); },
+              [&](User& user) {
+                  user.sees("Kvalita porostu");
+                  EXPECT_TRUE(qobject_cast<QRadioButton*>(&user.widget(group))->isChecked()) << s55;
+                  EXPECT_TRUE(user.reads("KATEGORIZACE KVALITY DLE SEBUNA"));
+                  user.press("Esc");
+              });
+    }
 }
 
 TEST_F(SortTables, TheSimplifiedSortimentationSplitsEachStandByTheRatesOfItsAge)
