@@ -3,8 +3,10 @@
 #include "platform/files/failure.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
+#include "platform/forms/messages.h"
 #include "platform/forms/notices.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace orvela {
@@ -46,12 +48,27 @@ Table upgraded(const Table& old, const DataSetKind& kind)
     return table;
 }
 
+/// Another program may have left records that its header doesn't count. They are read; the user hears of it.
+void tellOfUncountedRecords(const Table& table)
+{
+    tell(
+        QString("Soubor %1 obsahuje %2 záznamů, jeho záhlaví však uvádí jen %3. Program pracuje se všemi %2.")
+            .arg(QDir::toNativeSeparators(table.path()))
+            .arg(table.count())
+            .arg(table.count() - table.uncountedRecords()),
+        "Chyba dat");
+}
+
 /// `load` is `Table::open` or `Table::read`.
 DataSet openWith(Table (*load)(const QString&, Tags), const Workspace& workspace, const DataSetFile& file)
 {
     const Tags& tags = file.kind().layout().tags;
     auto busy = busyWith(Work::Reading, estimatedRecords(file));
     Table table = load(file.path(), tags);
+    if (table.uncountedRecords() > 0) {
+        busy.reset();
+        tellOfUncountedRecords(table);
+    }
     if (!isUpToDate(table, file.kind())) {
         if (!busy)
             busy = std::make_unique<BusyNotice>();

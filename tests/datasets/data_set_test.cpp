@@ -6,6 +6,7 @@
 #include "support/data_sets.h"
 #include "support/failing_disk.h"
 #include "support/folders.h"
+#include "support/user.h"
 #include "workspace/workspace.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +64,24 @@ TEST_F(Opener, AFailedUpgradeLeavesTheOldRecords)
     const DataSetFile file = writeOlderDataSet();
     const QByteArray old = readFile(file.path());
     failEachStep([&] { verse(file); }, [&] { EXPECT_EQ(readFile(file.path()), old); });
+}
+
+TEST_F(Opener, SaysSoWhenTheHeaderCountsTooFewRecordsAndLosesNone)
+{
+    const DataSetFile file = writeDataSet(workspace, "#Les.dbf", std::vector<Record>(20, forestRecord()));
+    saveFile(file.path(), readFile(file.path()).replace(4, 1, "\x05"));
+    drive(
+        [&] {
+            DataSet set = open(workspace, file);
+            EXPECT_EQ(set.table.count(), 20);
+            set.table.append();
+            set.table.close();
+        },
+        [&](User& user) {
+            user.answers(
+                "#Les.dbf obsahuje 20 záznamů, jeho záhlaví však uvádí jen 5. Program pracuje se všemi 20.");
+        });
+    EXPECT_EQ(readRecords(file).size(), 21u);
 }
 
 TEST_F(Opener, ForReadingWritesNothingAndKnowsHeaderAndOwner)

@@ -4,6 +4,7 @@
 #include "platform/files/system_calls.h"
 
 #include <QFileInfo>
+#include <QStorageInfo>
 
 namespace orvela {
 namespace {
@@ -11,12 +12,15 @@ namespace {
 /// The one variable of this layer. A disk is shared by the whole process, and so is its stand-in.
 std::function<bool()> watcher;
 
+} // namespace
+
 QString causeOf(std::error_code error)
 {
     if (error == std::errc::no_space_on_device || error == std::errc::file_too_large)
         return "disk je plný";
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
-        error == std::errc::read_only_file_system)
+    if (os::isWriteProtected(error))
+        return "médium je určeno jen pro čtení";
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
         return "přístup byl odepřen";
     if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
         return "cesta nebyla nalezena";
@@ -24,6 +28,8 @@ QString causeOf(std::error_code error)
         return "jméno je příliš dlouhé";
     return "chyba systému č. " + QString::number(error.value());
 }
+
+namespace {
 
 FileFailure writeFailure(const QString& path, std::error_code error)
 {
@@ -61,7 +67,9 @@ WritableFile::WritableFile(const QString& path, Mode mode) : path_(path)
     // A rename would replace even a file that its owner has protected.
     const QFileInfo original(path);
     if (original.exists() && (!original.isWritable() || original.isDir()))
-        throw writeFailure(path, std::make_error_code(std::errc::permission_denied));
+        throw writeFailure(path, std::make_error_code(QStorageInfo(path).isReadOnly()
+                                                          ? std::errc::read_only_file_system
+                                                          : std::errc::permission_denied));
     file_.setFileName(temporaryPathOf(path));
     step(path_, [&] { return file_.open(QFile::WriteOnly | QFile::Truncate | QFile::Unbuffered); });
     isTemporary_ = true;

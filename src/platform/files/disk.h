@@ -5,10 +5,14 @@
 #include <QFile>
 
 #include <functional>
+#include <system_error>
 
 // The checked steps by which anything reaches the disk. A step that fails throws a FileFailure.
 
 namespace orvela {
+
+/// Why a step failed, in Czech: "disk je plný".
+QString causeOf(std::error_code error);
 
 /// "Soubor <path> <what>: <the system's last error in Czech>."
 FileFailure diskFailure(const QString& path, const QString& what);

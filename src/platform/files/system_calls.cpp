@@ -33,6 +33,12 @@ std::error_code lastError()
     return {static_cast<int>(GetLastError()), std::system_category()};
 }
 
+bool isWriteProtected(std::error_code error)
+{
+    return error == std::error_code(ERROR_WRITE_PROTECT, std::system_category()) ||
+           error == std::errc::read_only_file_system;
+}
+
 bool syncFile(int descriptor)
 {
     return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor)));
@@ -82,6 +88,11 @@ bool isRemoved(int descriptor)
 std::error_code lastError()
 {
     return {errno, std::generic_category()};
+}
+
+bool isWriteProtected(std::error_code error)
+{
+    return error == std::errc::read_only_file_system;
 }
 
 bool syncFile(int descriptor)

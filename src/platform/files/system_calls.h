@@ -12,6 +12,9 @@ namespace orvela::os {
 /// Why the last call to the system failed, be it Qt's or ours.
 std::error_code lastError();
 
+/// Whether the error says that the medium is read-only, such as a CD or a locked card.
+bool isWriteProtected(std::error_code error);
+
 /// Waits until what was written to an open file is on the disk.
 bool syncFile(int descriptor);
 

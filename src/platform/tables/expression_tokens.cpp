@@ -64,8 +64,13 @@ std::vector<Token> tokensOf(const QString& expression)
 
 Failure expressionFailure(const QString& expression, const QString& cause)
 {
-    constexpr int mostShown = 200;
-    return Failure("Výraz \"" + expression.trimmed().left(mostShown) + "\" " + cause + '.');
+    // A message box shows one line of it, with a mark where it was cut.
+    constexpr int mostShown = 60;
+    const QString trimmed = expression.trimmed();
+    QString shown = trimmed.section(u'\n', 0, 0).trimmed().left(mostShown);
+    if (shown.size() < trimmed.size())
+        shown += u'…';
+    return Failure("Výraz \"" + shown + "\" " + cause + '.');
 }
 
 } // namespace orvela

@@ -59,9 +59,15 @@ constexpr int offsetAt = 12;
 constexpr int widthAt = 16;
 constexpr int decimalsAt = 17;
 
+QString nameIn(QByteArrayView entry)
+{
+    return decoded(entry.first(qstrnlen(entry.data(), typeAt))).trimmed();
+}
+
+/// False for a type that we don't know, or a width or decimals that the type can't have.
 bool addField(RecordLayout& layout, QByteArrayView entry)
 {
-    const QString name = decoded(entry.first(qstrnlen(entry.data(), typeAt))).trimmed();
+    const QString name = nameIn(entry);
     const int width = littleEndianAt<quint8>(entry, widthAt);
     const int decimals = littleEndianAt<quint8>(entry, decimalsAt);
     switch (const char type = entry[typeAt]) {
@@ -87,13 +93,47 @@ RecordLayout parseFields(QByteArrayView header, const QString& path)
 {
     RecordLayout layout({}, pageOfMark(littleEndianAt<quint8>(header, codePageAt)));
     for (int at = entrySize; at + entrySize <= header.size() && header[at] != endOfFields; at += entrySize) {
-        if (!addField(layout, header.sliced(at, entrySize)))
+        const QByteArrayView entry = header.sliced(at, entrySize);
+        if (addField(layout, entry))
+            continue;
+        const QString name = nameIn(entry).isEmpty() ? QString("č. %1").arg(at / entrySize) : nameIn(entry);
+        const char type = entry[typeAt];
+        if (QByteArrayView("CNLDMFI0").contains(type))
             throw FileFailure(
-                path, QString("nelze číst: pole č. %1 má neznámý typ nebo chybný popis").arg(at / entrySize));
+                path, QString("je poškozen: pole %1 má chybnou délku nebo počet desetinných míst").arg(name));
+        const QString shown =
+            type > ' ' && type < 127 ? QString(QChar(type)) : QString("č. %1").arg(uchar(type));
+        throw FileFailure(path,
+                          QString("nelze číst: pole %1 má typ %2, který program nezná").arg(name, shown));
     }
     if (layout.fields().empty() || layout.recordSize() != littleEndianAt<quint16>(header, recordSizeAt))
         throw FileFailure(path, "je poškozen: délka záznamu neodpovídá polím");
     return layout;
+}
+
+/// The name of a format of tables that we don't read, by the first byte of its files.
+const char* otherVersion(uchar version)
+{
+    switch (version) {
+    case 0x02:
+    case 0xFB:
+        return "FoxBASE";
+    case 0x04:
+    case 0x43:
+    case 0x63:
+    case 0x7B:
+    case 0x8B:
+    case 0x8E:
+    case 0xCB:
+        return "dBASE IV";
+    case 0x05:
+        return "dBASE 5";
+    case 0x31:
+    case 0x32:
+        return "Visual FoxPro s automatickými čísly nebo poli proměnné délky";
+    default:
+        return nullptr;
+    }
 }
 
 QByteArray fieldEntry(const StoredField& column, TableFormat format)
@@ -112,18 +152,24 @@ QByteArray fieldEntry(const StoredField& column, TableFormat format)
 TableHeader parseHeader(QByteArrayView file, const QString& path)
 {
     const uchar version = file.size() > entrySize ? file[0] : 0;
-    if (version != Plain && version != WithDbt && version != WithFpt && version != WithBinaryFields)
+    if (version != Plain && version != WithDbt && version != WithFpt && version != WithBinaryFields) {
+        if (const char* other = otherVersion(version))
+            throw FileFailure(path,
+                              QString("nelze číst: je tabulkou formátu %1, který program nečte").arg(other));
         throw FileFailure(path, "je poškozen nebo není tabulkou ve formátu dBASE");
+    }
     const int size = littleEndianAt<quint16>(file, headerSizeAt);
     if (size <= entrySize || size > file.size())
         throw FileFailure(path, "je poškozen: záhlaví tabulky není celé");
 
     RecordLayout layout = parseFields(file.first(size), path);
     const qint64 count = littleEndianAt<quint32>(file, countAt);
-    if (count > (file.size() - size) / layout.recordSize() || count > std::numeric_limits<int>::max())
+    const qint64 whole = (file.size() - size) / layout.recordSize();
+    if (count > whole || whole > std::numeric_limits<int>::max())
         throw FileFailure(path, "je poškozen: chybí v něm část záznamů");
-    return {std::move(layout), size, static_cast<int>(count),
-            version == WithDbt ? TableFormat::MsDos : TableFormat::Windows};
+    const qint64 uncounted = whole - count > 1 ? whole - count : 0;
+    return {std::move(layout), size, static_cast<int>(count + uncounted),
+            version == WithDbt ? TableFormat::MsDos : TableFormat::Windows, static_cast<int>(uncounted)};
 }
 
 QByteArray headerBytes(const RecordLayout& layout, TableFormat format, bool hasIndex)

@@ -14,9 +14,11 @@ struct TableHeader {
     int size = 0; ///< where the records begin
     int count = 0;
     TableFormat format = TableFormat::Windows; ///< tells the kind of memo file
+    int uncounted = 0; ///< whole records beyond those that the header counts, which `count` includes
 };
 
 /// Throws a FileFailure unless the header makes sense and the file holds every record that it counts.
+/// Of whole records beyond the count, one is an append cut short and is left out; more are taken in.
 TableHeader parseHeader(QByteArrayView file, const QString& path);
 
 /// The header of a table without records.

@@ -135,6 +135,11 @@ int Table::count() const
     return state_->image.count();
 }
 
+int Table::uncountedRecords() const
+{
+    return state_->image.uncounted();
+}
+
 void Table::set(int row, int field, const Value& value)
 {
     std::string record(state_->image.record(row));

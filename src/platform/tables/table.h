@@ -83,6 +83,10 @@ public:
     int fieldIndex(const QString& name) const; ///< throws when there is no such field
 
     int count() const; ///< records marked deleted included
+
+    /// Whole records that the file held beyond the count in its header when it was read. They are part of
+    /// the table all the same, and the next append or save counts them in the header.
+    int uncountedRecords() const;
     Row operator[](int row) const { return {*this, row}; }
 
     /// A text is cut to the field's width. A number is rounded to the field's decimals, and throws a plain

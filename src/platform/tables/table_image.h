@@ -21,6 +21,7 @@ public:
     const RecordLayout& layout() const { return header_.layout; }
     TableFormat format() const { return header_.format; }
     int count() const { return header_.count; }
+    int uncounted() const { return header_.uncounted; }
 
     /// A failure that names this table.
     FileFailure failure(const QString& cause) const;

@@ -63,10 +63,12 @@ void Table::State::writeEdit(const Undo& undo)
         if (old.bytes != image.record(old.row))
             changed.push_back(&old);
     }
-    const bool hasAppended = image.count() > undo.count;
-    if (changed.size() + hasAppended > 1)
-        file->writeWhole(image); // no other write changes two places at once
-    else if (hasAppended)
+    // No other write changes two places at once. Nor does it append two records: one record beyond the
+    // count is taken for an append cut short, and more for records that the header fails to count.
+    const qsizetype appended = image.count() - undo.count;
+    if (std::ssize(changed) + appended > 1)
+        file->writeWhole(image);
+    else if (appended > 0)
         file->appendRecords(image, undo.count);
     else if (!changed.empty())
         file->writeRecord(image, changed.front()->row, changed.front()->bytes);

@@ -1,3 +1,4 @@
+#include "platform/files/disk.h"
 #include "platform/files/failure.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
@@ -52,6 +53,18 @@ TEST(SafeSave, FailuresNameTheFileAndTheCause)
     const FailingDisk full;
     EXPECT_THAT([&] { saveFile(folder.path("a.txt"), "x"); },
                 ThrowsMessage<FileFailure>(HasSubstr("a.txt nelze zapsat: disk je plný.")));
+}
+
+TEST(SafeSave, TheCauseSaysWhatTheUserCanDo)
+{
+    const std::pair<std::errc, const char*> causes[] = {
+        {std::errc::read_only_file_system, "médium je určeno jen pro čtení"},
+        {std::errc::permission_denied, "přístup byl odepřen"},
+        {std::errc::no_space_on_device, "disk je plný"},
+        {std::errc::no_such_file_or_directory, "cesta nebyla nalezena"},
+    };
+    for (const auto& [error, cause] : causes)
+        EXPECT_EQ(causeOf(std::make_error_code(error)), cause);
 }
 
 TEST(SafeSave, WhatAKilledSaveLeftDoesNotBlockAndIsClearedAway)

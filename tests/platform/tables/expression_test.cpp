@@ -2,7 +2,7 @@
 #include "platform/tables/expression.h"
 #include "platform/tables/sample.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace orvela {
 namespace {
@@ -43,6 +43,17 @@ TEST(Expression, AnythingElseIsRefusedBeforeItIsEvaluated)
     const Table table = sampleTable();
     for (const QString& text : faulty)
         EXPECT_THROW(filterOf(text, table), Failure) << text.left(20).toStdString();
+}
+
+TEST(Expression, AFailureQuotesAtMostALine)
+{
+    const Table table = sampleTable();
+    const QString expression = "nazev = 'a' .AND.\n" + QString(300, u'(');
+    EXPECT_THAT([&] { filterOf(expression, table); },
+                testing::ThrowsMessage<Failure>(testing::StartsWith("Výraz \"nazev = 'a' .AND.…\" ")));
+    EXPECT_THAT([&] { filterOf("cena > " + QString(300, u'('), table); },
+                testing::ThrowsMessage<Failure>(
+                    testing::StartsWith(("Výraz \"cena > " + QString(53, u'(') + "…\" ").toStdString())));
 }
 
 TEST(Expression, AKeyIsSplitOnlyAtItsOwnPluses)

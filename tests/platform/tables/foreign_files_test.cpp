@@ -152,6 +152,57 @@ TEST(ForeignFiles, DamageIsNamedAndTheFileIsLeftAlone)
     }
 }
 
+TEST(ForeignFiles, RecordsThatTheHeaderFailsToCountAreKeptButAnAppendCutShortIsNot)
+{
+    const struct {
+        int counted;
+        int read;
+        int uncounted;
+    } cases[] = {{3, 3, 0}, {2, 2, 0}, {1, 3, 2}, {0, 3, 3}};
+    for (const auto& [counted, read, uncounted] : cases) {
+        SCOPED_TRACE(counted);
+        const SavedSample files;
+        saveFile(files.table, readFile(files.table).replace(4, 1, QByteArray(1, char(counted))));
+        Table table = Table::open(files.table);
+        EXPECT_EQ(table.count(), read);
+        EXPECT_EQ(table.uncountedRecords(), uncounted);
+
+        // An added record follows them all, and the header counts them again.
+        table.set(table.append(), "nazev", "Nový");
+        table.close();
+        const Table again = Table::read(files.table);
+        EXPECT_EQ(again.count(), read + 1);
+        EXPECT_EQ(again.uncountedRecords(), 0);
+        EXPECT_EQ(contentOf(again).mid(0, read), sampleContent().mid(0, read));
+    }
+}
+
+TEST(ForeignFiles, MessagesSayWhatIsWrong)
+{
+    const struct {
+        const char* file;
+        int position;
+        QByteArray bytes; ///< none cuts the file there
+        const char* message;
+    } cases[] = {
+        {"les.dbf", 32 + 11, "Y", "les.dbf nelze číst: pole NAZEV má typ Y, který program nezná."},
+        {"les.dbf", 64 + 11, "\x01", "nelze číst: pole CENA má typ č. 1, který program nezná."},
+        {"les.dbf", 64 + 17, "\x7F", "je poškozen: pole CENA má chybnou délku nebo počet desetinných míst."},
+        {"les.dbf", 0, "\x8B", "les.dbf nelze číst: je tabulkou formátu dBASE IV, který program nečte."},
+        {"les.dbf", 0, "\x31", "je tabulkou formátu Visual FoxPro"},
+        {"les.dbf", 0, "P", "les.dbf je poškozen nebo není tabulkou ve formátu dBASE."},
+        {"les.fpt", 700, {}, "les.fpt je poškozen: chybí text záznamu č. 3."},
+    };
+    for (const auto& [file, position, bytes, message] : cases) {
+        SCOPED_TRACE(message);
+        const SavedSample files;
+        QByteArray damaged = readFile(files.path(file));
+        damaged = bytes.isEmpty() ? damaged.left(position) : damaged.replace(position, bytes.size(), bytes);
+        saveFile(files.path(file), damaged);
+        EXPECT_THAT([&] { Table::open(files.table); }, ThrowsMessage<FileFailure>(HasSubstr(message)));
+    }
+}
+
 TEST(ForeignFiles, ANumberAtTheEdgeOfTheRangeIsRefusedLikeAnyOtherTooWide)
 {
     const ScratchFolder folder;
