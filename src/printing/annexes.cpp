@@ -112,7 +112,7 @@ void printAnnex(Workspace& workspace, Annex annex)
     // The files of a yield data set are proposed where imports look first.
     const QString folder = yield ? workspace.pth : workspace.path;
     const QString prefix = simplified ? "PrintFile_" : "P_";
-    auto destination = prt(file->name(), folder + prefix + stemOf(file->name()) + ".PRN");
+    auto destination = prt(workspace, file->name(), folder + prefix + stemOf(file->name()) + ".PRN");
     if (!destination)
         return;
     const auto kind = simplified ? jakj() : jak(kindsOffered(*file, annex));

@@ -14,9 +14,12 @@ struct Destination {
     QString textFile; ///< its path, as proposed or typed
 };
 
+class Workspace;
+
 /// The destination dialog for the printout of the file `fileName`; none after "Zpět". A text file typed
-/// without a folder lies in that of `proposedPath`.
-std::optional<Destination> prt(const QString& fileName, const QString& proposedPath);
+/// without a folder lies in that of `proposedPath`; one of the program's own files is refused.
+std::optional<Destination> prt(const Workspace& workspace, const QString& fileName,
+                               const QString& proposedPath);
 
 /// The same without the text file, for printouts that have no such form.
 std::optional<Destination> prts(const QString& fileName);

@@ -3,7 +3,9 @@
 #include "platform/files/file_names.h"
 #include "platform/forms/form.h"
 #include "platform/reports/document_output.h"
+#include "workspace/output_files.h"
 
+#include <QDir>
 #include <QLabel>
 
 namespace orvela {
@@ -13,7 +15,8 @@ namespace {
 constexpr int notWritten = -1;
 
 /// The name dialog. After "OK" it stays on the screen while `write` works. False after "Zpět".
-bool fil_neww(QString& name, const std::function<void()>& write)
+/// A document of that name in `folder` is replaced only after the question; on "Ne" the dialog stays.
+bool fil_neww(QString& name, const QString& folder, const std::function<void()>& write)
 {
     Form form("Založení souboru a generování dat do tvaru MS WORD (*.DOC)");
     QLabel& status = heading({});
@@ -24,8 +27,10 @@ bool fil_neww(QString& name, const std::function<void()>& write)
 
     QPushButton& ok = form.okButton("OK", [&] {
         name = name.trimmed();
-        if (name.isEmpty() || !isPlainFileName(name))
-            return refuse("Jméno souboru nesmí být prázdné ani obsahovat znaky \\ / : * ? \" < > |");
+        if (const Verdict verdict = checkOutputName(name); !verdict.accepted)
+            return verdict;
+        if (!mayReplace(folder + name + ".DOC"))
+            return refuse();
         status.setText("Chvíli strpení, pracuji ...");
         form.repaint();
         write();
@@ -41,14 +46,16 @@ bool fil_neww(QString& name, const std::function<void()>& write)
 void out_doc(const Printout& printout, const QString& sourcePath)
 {
     QString name = fileNameOf(stemOf(sourcePath));
+    const QString folder = folderOf(sourcePath);
     try {
-        if (!fil_neww(name, [&] { writeDocument(printout.report(), folderOf(sourcePath) + name + ".DOC"); }))
+        if (!fil_neww(name, folder, [&] { writeDocument(printout.report(), folder + name + ".DOC"); }))
             return;
     } catch (const FileFailure& failure) {
         return tell(QString("Nastala chyba číslo: %1\n").arg(notWritten) + failure.message(),
                     "CHYBA TISKOVÉHO VÝSTUPU");
     }
-    tell("Výstup do souboru " + name + " proběhl OK  ", "TISKOVÝ VÝSTUP");
+    tell("Výstup do souboru " + name + " proběhl OK  \n\nSložka: " + QDir::toNativeSeparators(folder),
+         "TISKOVÝ VÝSTUP");
 }
 
 } // namespace orvela

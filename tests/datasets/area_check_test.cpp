@@ -1,4 +1,5 @@
 #include "platform/files/code_page.h"
+#include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
 #include "support/data_sets.h"
 #include "support/program.h"
@@ -83,27 +84,51 @@ TEST_F(AreaCheck, TotalsMayOutgrowTheFieldsAndWithoutForestThereAreNone)
     EXPECT_THAT(linesAfter("Enter", "#Les.PAR"), ElementsAre(""));
 }
 
-TEST_F(AreaCheck, TypedNameIsUsedUnlessItWouldReplaceRecordsAndTheFileCanBeViewed)
+TEST_F(AreaCheck, TypedNameStaysInTheFolderAndOffTheDataAndTheFileCanBeViewed)
 {
     writeForest();
-    check([](User& user) {
-        user.press("Tab");
-        user.type("#les.DBF");
-        user.press("Enter");
-        user.answers("s jinou příponou");
-        user.press("Tab");
+    const QByteArray settings = readFile(workspace->pthc + "config.mem");
+    const QByteArray outside = folder.path("ven.PAR").toUtf8(); // absolute
+    const struct {
+        const char* typed;
+        const char* message;
+    } refused[] = {
+        {"#les.DBF", "příponou DBF"},
+        {"#Les.cdx", "příponou DBF"},
+        {"#Les.dbf. ", "příponou DBF"},
+        {"../CISEL/config.mem", "nesmí obsahovat složku"},
+        {"..\\CISEL\\quick.def", "nesmí obsahovat složku"},
+        {outside.constData(), "nesmí obsahovat složku"},
+        {"C:les.PAR", "nesmí obsahovat složku"},
+        {"..", "Zadejte jméno"},
+        {"   ", "Zadejte jméno"},
+    };
+    check([&](User& user) {
+        for (const auto& [typed, message] : refused) {
+            user.press("Tab Ctrl+A");
+            user.type(typed);
+            user.press("Enter");
+            user.answers(message);
+            user.sees("Kontrola výměr dle parcel - porostů");
+        }
+        user.press("Tab Ctrl+A");
         user.type("moje.txt");
         user.press("Enter");
         user.sees("pro kontrolu výměr porostů / parcel");
         user.press("Esc");
     });
+    EXPECT_EQ(readFile(workspace->pthc + "config.mem"), settings);
+    EXPECT_FALSE(fileExists(QString::fromUtf8(outside)));
+    EXPECT_THAT(filesMatching(workspace->path, "*"),
+                ElementsAre("#Les.CDX", "#Les.dbf", "1Les.dbf", "moje.txt"));
+
     check([](User& user) {
         user.press("Down Down Enter");
         user.sees("Výběr souboru pro kontroly");
         EXPECT_THAT(user.listed(), ElementsAre("[..]"));
         user.press("Tab");
         user.type(" *.txt");
-        user.press("Enter Down Enter");
+        user.press("Enter Enter"); // the first shows the list, with its first file marked
         user.sees("moje.txt");
         EXPECT_TRUE(user.reads("CELKEM VÝMĚRY"));
         user.press("Esc");

@@ -74,6 +74,31 @@ TEST_F(Routing, TextFilesGoUnderTheProposedOrTheTypedName)
     EXPECT_EQ(linesOfTextFile(dataFile("Porosty.txt2")).first(), "OCENĚNÍ LESNÍCH POROSTŮ");
 }
 
+TEST_F(Routing, APrintFileMayGoToAnotherFolderButNeverOntoTheProgramsOwnFiles)
+{
+    const ScratchFolder elsewhere;
+    const QByteArray settings = readFile(workspace->pthc + "config.mem");
+    menu("4.1.3.4", [&](User& user) {
+        pickDataSet(user);
+        user.press("Alt+A");
+        for (const QString& typed :
+             QStringList{"..\\CISEL\\config.mem", workspace->pthc + "x.PRN", "../orvela", "§Les.dbf"}) {
+            user.press("Tab Ctrl+A");
+            user.type(typed);
+            user.press("Enter");
+            user.answers(typed.endsWith(".dbf") ? "příponou DBF" : "zapisuje jen program sám");
+            user.sees("Směrování tisku");
+        }
+        user.press("Tab Ctrl+A");
+        user.type(elsewhere.path("les.txt"));
+        printBy(user, "");
+    });
+    EXPECT_EQ(readFile(workspace->pthc + "config.mem"), settings);
+    EXPECT_THAT(filesMatching(workspace->pthc, "x.PRN"), IsEmpty());
+    EXPECT_EQ(linesOfTextFile(elsewhere.path("les.txt")).first(),
+              "OCENĚNÍ LESNÍCH POROSTŮ ZJEDNODUŠENÝM ZPŮSOBEM");
+}
+
 TEST_F(Routing, TheKindDialogOffersWhatTheDataSetHasAndPrintsNothingOnRequest)
 {
     const QString greenery = QString(nonForestStands.caption).remove('&');
@@ -119,7 +144,7 @@ TEST_F(Routing, PreviewIsPresetAndThePrinterAsksFirst)
     EXPECT_THAT(written(), IsEmpty());
 }
 
-TEST_F(Routing, ADocumentStaysInItsFolderAndReplacesTheOldOneOnlyWhenFinished)
+TEST_F(Routing, ADocumentStaysInItsFolderAndReplacesAnotherOnlyWhenAskedAndFinished)
 {
     const auto toNameDialog = [&](User& user) {
         pickDataSet(user);
@@ -131,19 +156,31 @@ TEST_F(Routing, ADocumentStaysInItsFolderAndReplacesTheOldOneOnlyWhenFinished)
         toNameDialog(user);
         user.type("../ven");
         user.press("Enter");
-        user.answers("nesmí být prázdné ani obsahovat");
+        user.answers("nesmí obsahovat složku");
         user.press("Ctrl+A");
         user.type("  #Les ");
         user.press("Enter");
-        user.answers("Výstup do souboru #Les proběhl OK  ");
+        user.answers("Výstup do souboru #Les proběhl OK  \n\nSložka: " +
+                     QDir::toNativeSeparators(workspace->path));
     });
     const QByteArray document = readFile(dataFile("#Les.DOC"));
     EXPECT_TRUE(document.startsWith("{\\rtf1"));
+
+    // Every annex proposes the same name: the second asks, and "Ne" leaves the dialog for another name.
+    menu("4.1.3.2", [&](User& user) {
+        toNameDialog(user);
+        user.press("Enter");
+        user.answers("Soubor #Les.DOC již existuje, přepsat Ano/Ne?", "Ne");
+        user.sees("generování dat do tvaru MS WORD");
+        user.press("Esc");
+    });
+    EXPECT_EQ(readFile(dataFile("#Les.DOC")), document);
 
     const FailingDisk full;
     menu("4.1.3.2", [&](User& user) {
         toNameDialog(user);
         user.press("Enter");
+        user.answers("již existuje", "Ano");
         user.answers("Nastala chyba číslo: -1\nSoubor ");
     });
     EXPECT_EQ(readFile(dataFile("#Les.DOC")), document);
@@ -179,7 +216,7 @@ TEST_F(Routing, TheViewerListsPrintFilesOfEveryKindAndOpensThemInTurn)
         user.sees("Otevírání  tiskových souborů");
         EXPECT_EQ(user.shown("wild"), "*.prn");
         EXPECT_THAT(user.listed(), ElementsAre("a.PRN", "b.PRN2", "[..]"));
-        user.press("Down Shift+Down Enter");
+        user.press("Shift+Down Enter");
         user.sees("a.PRN");
         user.act([&] { removeFile(dataFile("b.PRN2")); });
         user.press("Esc");

@@ -8,6 +8,7 @@
 #include "platform/forms/notices.h"
 #include "platform/forms/options.h"
 #include "platform/forms/text_window.h"
+#include "workspace/output_files.h"
 #include "workspace/workspace.h"
 
 #include <QDir>
@@ -20,14 +21,6 @@ struct Request {
     std::optional<AreaUnit> unit; ///< none only views
     QString outfil;
 };
-
-/// The output replaces its file without a question, so it must never be one of a data set.
-Verdict checkOutputName(const QString& name)
-{
-    if (name.isEmpty() || matchesMask(name, "*.dbf") || matchesMask(name, "*.cdx"))
-        return refuse("Zadejte jméno souboru kontroly s jinou příponou než DBF a CDX.");
-    return accept();
-}
 
 /// The dialog `ktot`.
 std::optional<Request> askRequest(const DataSetFile& file)
@@ -51,7 +44,7 @@ std::optional<Request> askRequest(const DataSetFile& file)
     form.add(heading("Zvolte způsob kontroly výměr / prohlížení:"));
     form.add(options);
     form.add(name);
-    form.addOkBack([&] { return checkOutputName(outfil); });
+    form.addOkBack([&] { return chosen == viewing ? accept() : checkOutputName(outfil); });
     if (!form.run())
         return std::nullopt;
     if (chosen == viewing)
@@ -78,7 +71,7 @@ void checkAreas(Workspace& workspace)
     if (request->unit) {
         const BusyNotice busy = wtx();
         ktot(Table::read(file->path(), file->kind().layout().tags), *request->unit,
-             QDir(file->folder()).filePath(request->outfil));
+             file->folder() + request->outfil);
     }
     viewChecks(workspace, request->unit.has_value());
 }
