@@ -43,9 +43,9 @@ TEST_F(Maintenance, DeletionRemovesThreeFilesAndComesBackOnTheSameKind)
         write(name, {});
     menu("4.1.4", [&](User& user) {
         user.sees("Odstranění souborů");
-        user.press("Enter Alt+Z Down Enter");
+        user.press("Alt+Z Down Enter");
         user.sees("Odstranění souborů");
-        EXPECT_THAT(user.listed(), ElementsAre("§B.dbf"));
+        EXPECT_THAT(user.listed(), ElementsAre("§A.dbf"));
         user.doubleClickRow(0);
         user.sees("Odstranění souborů");
         user.click("Zpět");

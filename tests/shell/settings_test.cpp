@@ -25,7 +25,7 @@ protected:
     static void chooseFirstModel(User& user)
     {
         user.sees("Nastavení souboru modelu");
-        user.press("Down Enter");
+        user.press("Enter");
     }
 
     void addModel(const QString& name) const
@@ -115,6 +115,19 @@ TEST_F(Settings, LinesPerPageChangeOnlyForTickedOrientations)
     }
 }
 
+TEST_F(Settings, ADialogWithoutACloseBoxRefusesToBeClosed)
+{
+    menu("1.5", [&](User& user) {
+        user.sees("Nastavení počtu řádek");
+        EXPECT_FALSE(user.window().windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        user.press("Alt+K Tab 5 0");
+        user.act([&] { user.window().close(); }); // as Alt+F4 does on Windows
+        EXPECT_TRUE(user.window().isVisible());
+        user.press("Enter");
+    });
+    EXPECT_EQ(workspace->row, 50);
+}
+
 TEST_F(Settings, AYieldModelIsChosenOrErasedInItsFolderOnly)
 {
     addModel("a.dbf");
@@ -122,10 +135,10 @@ TEST_F(Settings, AYieldModelIsChosenOrErasedInItsFolderOnly)
     const QString before = saved("__czmodel");
     menu("1.9.1", [](User& user) {
         user.sees("Nastavení souboru modelu");
-        user.press("Alt+M Down Alt+M");
+        user.press("Alt+M");
         user.answers("Opravdu chcete zrušit model: a.dbf ?", "Ano");
         EXPECT_THAT(user.listed(), ElementsAre("b.dbf", "u_o_200_000.dbf"));
-        user.press("Enter"); // with nothing selected
+        user.press("Esc");
     });
     EXPECT_FALSE(fileExists(workspace->pthv + "a.dbf"));
     EXPECT_EQ(saved("__czmodel"), before);

@@ -25,7 +25,7 @@ protected:
     {
         menu(bar, [&](User& user) {
             user.sees("Otevírání souboru");
-            user.press("Down Enter");
+            user.press("Enter");
             script(user);
         });
     }

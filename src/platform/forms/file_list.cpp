@@ -41,6 +41,8 @@ void FileList::reload()
 {
     clear();
     addItems(filesMatching(folder_, mask_));
+    if (count() > 0)
+        setCurrentRow(0, QItemSelectionModel::ClearAndSelect); // what Enter would open
     if (folders_ == Folders::Hidden)
         return;
 

@@ -10,7 +10,8 @@ namespace orvela {
 
 class Form;
 
-/// The files of a folder that match a mask. Nothing is selected at first; the arrows and Home select.
+/// The files of a folder that match a mask. The first file is selected at first, so that Enter opens it;
+/// where there is none, the arrows and Home select.
 class FileList : public QListWidget, public Control {
 public:
     /// Whether the list also offers the parent folder, subfolders and drives; Enter or a double-click goes

@@ -40,8 +40,9 @@ QStringList pickFiles(const QString& title, const QString& folder, const QString
     maskBox.left([&] { refilled = list.setMask(widened(wild)); });
 
     const auto mayClose = [&] {
-        const bool closesEmpty = withoutFile == WithoutFile::Closes && !std::exchange(refilled, false);
-        return closesEmpty || !list.selectedFiles().isEmpty() ? accept() : refuse();
+        if (std::exchange(refilled, false))
+            return refuse();
+        return withoutFile == WithoutFile::Closes || !list.selectedFiles().isEmpty() ? accept() : refuse();
     };
     form.add(list);
     form.add(across({"Přípona souborů", maskBox, stretch}));

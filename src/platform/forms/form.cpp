@@ -222,8 +222,9 @@ bool Form::guarded(const Step& step)
 
 void Form::closeEvent(QCloseEvent* event)
 {
+    // Without a close box, nothing closes the form but its own keys and buttons: not even Alt+F4.
     event->ignore();
-    if (escape_ && passGate())
+    if (windowFlags().testFlag(Qt::WindowCloseButtonHint) && escape_ && passGate())
         perform(escape_);
 }
 

@@ -72,7 +72,7 @@ public:
     /// What Esc does; without it, nothing.
     void onEscape(Step step);
 
-    /// Gives the window a close box, which acts as Esc.
+    /// Gives the window a close box, which acts as Esc. Without one, the form refuses to be closed.
     void allowClosing();
 
     void onKey(const QKeySequence& key, Step step);

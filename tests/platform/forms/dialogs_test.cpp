@@ -57,10 +57,27 @@ TEST(FileList, IsWorkedByKeyboardThroughKindsAndFolders)
               user.press("Tab Up Shift+Tab");
               EXPECT_EQ(user.listed().front(), "#a.dbf");
               user.click("Nelesní");
-              user.press("End Enter Down Enter");
+              user.press("End Enter Enter"); // a folder opens with its first file marked
           });
     EXPECT_EQ(list.folder(), folder.path("Starší/"));
     EXPECT_EQ(list.selectedFiles(), QStringList{"$c.dbf"});
+}
+
+TEST(Form, OnlyAFormWithACloseBoxIsClosedByTheSystem)
+{
+    for (const bool closable : {false, true}) {
+        Form form("Okno");
+        form.addOkBack();
+        if (closable)
+            form.allowClosing();
+        drive([&] { EXPECT_FALSE(form.run()); },
+              [&](User& user) {
+                  user.sees("Okno");
+                  user.act([&] { user.window().close(); });
+                  if (!closable)
+                      user.press("Esc");
+              });
+    }
 }
 
 TEST(TextWindow, SavesAnEditOnlyWhenTheUserAgrees)
