@@ -5,7 +5,7 @@
 
 namespace orvela {
 
-Item caseHeader(Form& form, const Editor& editor, const OpenCase& open)
+Item caseHeader(Form& form, const Editor& editor, const OpenCase& open, bool showsPlan)
 {
     const auto ofOwner = [&](const QString& name, std::string Owner::*member, int length) -> Box& {
         const auto text = [&open, member] {
@@ -18,12 +18,14 @@ Item caseHeader(Form& form, const Editor& editor, const OpenCase& open)
         return form.box(shownNumber(std::move(number), 8)).named(name);
     };
     const QString plan = QString::fromStdString(open.set.header.lhc);
+    const Item planCaption = showsPlan ? Item("LHP / LHC:") : Item("");
+    const Item planBox = showsPlan ? Item(form.box(shownText(plan, 36)).named("lhc")) : Item("");
     return card(
         {}, aligned({
                 {"Název souboru:", form.box(shownText(open.set.file.name(), 36)).named("rfil"),
                  "Jméno vlastníka:", ofOwner("nazev", &Owner::nazev, 40),
                  "Celkem vět:", count("recc", [&editor] { return editor.recc(); })},
-                {"LHP / LHC:", form.box(shownText(plan, 36)).named("lhc"), "IČ:",
+                {planCaption, planBox, "IČ:",
                  across({ofOwner("ico", &Owner::ico, 10), "Číslo posudku:", ofOwner("cp", &Owner::cp, 14)}),
                  "Neúplných vět: ", count("reccdel", [&open] { return open.current.count(); })},
             }));

@@ -5,8 +5,8 @@
 
 namespace orvela {
 
-/// The head of the list page of valuation records: the data set, its plan, the owner of the current record
-/// and the counts.
-Item caseHeader(Form& form, const Editor& editor, const OpenCase& open);
+/// The head of the list page of valuation records: the data set, its plan unless `showsPlan` is false, the
+/// owner of the current record and the counts.
+Item caseHeader(Form& form, const Editor& editor, const OpenCase& open, bool showsPlan = true);
 
 } // namespace orvela

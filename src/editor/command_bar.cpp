@@ -65,8 +65,8 @@ QWidget& commandBar(Form& form, Editor& editor, const RecordCommands& commands, 
         onRecord(command("Z&rušit ", std::bind(&Editor::remove, &editor), focus.afterMove)),
     };
     if (commands.revalues)
-        items.push_back(
-            onRecord(command("Přepočt&i  ", std::bind(&CurrentRecord::revalue, &current), focus.afterMove)));
+        items.push_back(onRecord(
+            command("Přepočt&i  ", std::bind(&CurrentRecord::recompute, &current), focus.afterMove)));
     items.push_back(stretch);
     if (commands.isComplete)
         items.insert(items.end(), {completeness(form, current, commands.isComplete), "  "});

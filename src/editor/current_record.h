@@ -40,6 +40,9 @@ public:
     /// What a record command, or entering a page, does to the record.
     virtual void revalue() = 0;
 
+    /// What "Přepočti" does to the record; by default what the other commands do.
+    virtual void recompute() { revalue(); }
+
 protected:
     /// Lets `change` write the current row.
     void write(const std::function<void(int row)>& change);

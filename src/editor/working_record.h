@@ -12,6 +12,7 @@ struct Valuation {
     std::function<void(R&)> afterInput;
     std::function<void(R&)> afterMove;
     std::function<void(R&)> whenShown;
+    std::function<void(R&)> recomputed = {}; ///< by "Přepočti"; without it, as after a move
 };
 
 /// The current record as a struct that boxes are bound to. What is typed stays in this copy until it has been
@@ -68,6 +69,7 @@ public:
 
     void show() override { save(valuation_.whenShown); }
     void revalue() override { save(valuation_.afterMove); }
+    void recompute() override { save(valuation_.recomputed ? valuation_.recomputed : valuation_.afterMove); }
 
 private:
     void save(const std::function<void(R&)>& value)

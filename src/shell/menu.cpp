@@ -34,6 +34,7 @@
 #include "transfers/ms_dos_export.h"
 #include "transfers/spreadsheet_export.h"
 #include "valuation/case_editor.h"
+#include "yield/yield_editor.h"
 
 namespace orvela {
 namespace {
@@ -277,7 +278,7 @@ std::vector<Pad> ocemen()
                 }),
             }),
             popup("4.2. Výnosové oceňování ", " Datová oblast pro oceňování lesa výnosovou metodou", {
-                bar(" 4.2.1. Ocenění porostu metodou ČSH (obmýtí)"),
+                bar(" 4.2.1. Ocenění porostu metodou ČSH (obmýtí)", editYield),
                 greyed(" 4.2.2. Ocenění porostu metodou ČSH (časové okno)"),
                 bar(" 4.2.3. Založení oceňovacího případu ", new_filv),
                 popup(" 4.2.4. Tiskové výstupy výnosového ocenění porostu",

@@ -56,18 +56,22 @@ protected:
         file = writeDataSet(*workspace, name, records, header);
     }
 
+    /// Yield data sets have a prefix of two characters, and an editor of their own.
+    bool isYield() const { return file->kind().prefix.size() == 2; }
+    QString editorBar() const { return isYield() ? "4.2.1" : "4.1.1"; }
+
     void openEditor(User& user) const
     {
-        user.sees("Otevírání souboru");
+        user.sees(isYield() ? "Otevírání souboru ocenění porostu" : "Otevírání souboru");
         user.click(QString(file->kind().caption).remove('&'));
         user.press("Down Enter");
-        user.sees("Výpočet ceny zjištěné");
+        user.sees(isYield() ? "Výpočet výnosové ceny" : "Výpočet ceny zjištěné");
     }
 
     /// The script starts on the list page; "Konec" follows it.
     void edit(const Script& script)
     {
-        menu("4.1.1", [&](User& user) {
+        menu(editorBar(), [&](User& user) {
             openEditor(user);
             script(user);
             user.press("Alt+K");

@@ -3,6 +3,7 @@
 #include "engine/land.h"
 #include "engine/non_forest_stand.h"
 #include "engine/simplified.h"
+#include "workspace/regulation_files.h"
 
 #include <QMessageBox>
 
@@ -62,8 +63,15 @@ protected:
     /// The engine's prices, from the inputs alone.
     auto pricesDue(const Record& stored)
     {
-        const ValuationMethod method = methodOf(file->kind());
         Record record = inputsOf(stored);
+        if (isYield()) {
+            if (record.isForest())
+                zuvrankv(record, workspace->regulation(), model);
+            else
+                valueYieldLandItem(record);
+            return pricesOf(record);
+        }
+        const ValuationMethod method = methodOf(file->kind());
         if (!record.isForest())
             valueNonForestLand(record);
         if (method == ValuationMethod::NonForestStands)
@@ -114,6 +122,7 @@ protected:
     }
 
     std::mt19937 random{2008};
+    const YieldModel model = readYieldModel(workspace->pthv + "u_o_200_000.dbf");
 };
 
 TEST_P(RandomWalk, ResultsFollowTheInputsAndNoOtherRecordChanges)
@@ -122,10 +131,10 @@ TEST_P(RandomWalk, ResultsFollowTheInputsAndNoOtherRecordChanges)
                                 greeneryRecord()};
     for (std::size_t row = 0; row < records.size(); ++row)
         records[row].vb = row + 1.0; // tells on the screen which record is current
-    given(std::array{"#Les.dbf", "$Park.dbf", "§Maly.dbf"}[GetParam()], records);
+    given(std::array{"#Les.dbf", "$Park.dbf", "§Maly.dbf", "u#Les^u_o_200_000.dbf"}[GetParam()], records);
 
     int changes = 0;
-    menu("4.1.1", [&](User& user) {
+    menu(editorBar(), [&](User& user) {
         openEditor(user);
         const QWidget* editor = user.modalWindow();
         for (int step = 0; step < 700 && !HasFailure(); ++step) {
@@ -154,7 +163,7 @@ TEST_P(RandomWalk, ResultsFollowTheInputsAndNoOtherRecordChanges)
     EXPECT_GT(changes, 50) << "the walk must not spend itself in one box";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, RandomWalk, testing::Range(0, 3));
+INSTANTIATE_TEST_SUITE_P(EachKind, RandomWalk, testing::Range(0, 4));
 
 } // namespace
 } // namespace orvela

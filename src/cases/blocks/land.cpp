@@ -19,7 +19,7 @@ Verdict checkLandKind(Record& record, OpenCase& open, const Land& land)
     return record.isForest() ? refuseForestLand() : accept();
 }
 
-Verdict checkPriceCode(Record& record, OpenLists& codeLists)
+Verdict checkPriceCode(Record& record, OpenLists& codeLists, const QString& unknownCode)
 {
     const PriceList prices = priceListOf(record.dr_p);
     Cursor* rows = codeLists.find(prices.list);
@@ -27,7 +27,7 @@ Verdict checkPriceCode(Record& record, OpenLists& codeLists)
         return accept();
     if (!seekCode(*rows, prices.columns.front().field, QString::fromStdString(record.p21_p21ch))) {
         record.p21_p21ch.clear();
-        return refuse(" Pravé tlačítko myši - seznam ", prices.unknownCodeTitle);
+        return refuse(unknownCode, prices.unknownCodeTitle);
     }
     // A code without a rate, such as "MAN", stands for the rate that is typed by hand.
     if (const double rate = rows->current()->number("sazba"); rate != 0)
@@ -61,9 +61,11 @@ ParcelLine landParcelLine(const Page& page, const Land& land)
     return {parcel, landKindAndArea(page, page.offer(kind, PickKeys::Menu, pickLandKind), copyArea)};
 }
 
-Box& priceCodeBox(const Page& page)
+Box& priceCodeBox(const Page& page, const Land& land)
 {
-    const auto rule = [&open = page.open](Record& r) { return checkPriceCode(r, open.lists); };
+    const auto rule = [&open = page.open, unknownCode = land.unknownCode](Record& r) {
+        return checkPriceCode(r, open.lists, unknownCode);
+    };
     return page.offer(page.input(&Record::p21_p21ch, rule).upper(), PickKeys::Menu, pickPriceCode, rule);
 }
 
@@ -81,8 +83,10 @@ ItemRows landRateRows(const Page& page, const Land& land)
                        " Koeficient Ki musí být > 0 ! "),
         coefficientRow(page, "Koeficient prodejnosti pozemku Kp:", &Record::kopr,
                        " Koeficient Kp musí být > 0 ! "),
-        coefficientRow(page, "Koeficient (u nezast.pozemků):", &Record::xxk),
     };
+    if (!land.hasXxk)
+        return rows;
+    rows.push_back(coefficientRow(page, "Koeficient (u nezast.pozemků):", &Record::xxk));
     if (!land.alwaysShowsXxk)
         page.showWhen(rows.back(), isBuildingLand);
     return rows;

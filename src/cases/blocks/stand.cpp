@@ -106,7 +106,12 @@ Items shareRow(const Page& page, const Areas& areas)
 
 Items ageRow(const Page& page, const Age& age)
 {
-    const auto rule = [age, dif = page.open.set.dif()](Record& r) { return checkAge(r, age, dif); };
+    const auto rule = [age, dif = page.open.set.dif(), &regulation = page.open.regulation](Record& r) {
+        const Verdict verdict = checkAge(r, age, dif);
+        if (verdict.accepted && age.derivesClass && isSiteIndex(r.p28))
+            r.bos = bs(r, regulation);
+        return verdict;
+    };
     Box& planAge = page.input(&Record::p18, rule).withSign();
     return pairRow(age.caption, planAge, page.shown(&Record::veku));
 }

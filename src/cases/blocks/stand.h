@@ -26,6 +26,7 @@ struct Age {
     int least = 0;
     bool offersShift = true;    ///< asks whether to add the years since the plan began
     bool noneOnClearing = true; ///< land without a stand (species "96") gets the age 0
+    bool derivesClass = false;  ///< the site class follows from the AVB for the new age
 };
 
 Items ageRow(const Page& page, const Age& age);

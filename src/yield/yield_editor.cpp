@@ -1,0 +1,88 @@
+#include "yield/yield_editor.h"
+
+#include "cases/case_lists.h"
+#include "cases/list_header.h"
+#include "datasets/sort_options.h"
+#include "datasets/yield_commands.h"
+#include "editor/editor_window.h"
+#include "platform/forms/notices.h"
+#include "workspace/active_yield_model.h"
+#include "workspace/workspace.h"
+#include "yield/yield_pages.h"
+#include "yield/yield_rules.h"
+
+namespace orvela {
+namespace {
+
+constexpr int byCadastralArea = 2;
+
+std::vector<Listing> yieldListings(OpenCase& open)
+{
+    std::vector<Listing> listings = caseListings(open);
+    listings[byCadastralArea].columns = {{"katastr", "Katastr"}, {"lv", "List vlastnictví"},
+                                         {"x40", "ODD"},         {"x41", "Porost"},
+                                         {"y39", "PS"},          {"x411", "Etáž"}};
+    return listings;
+}
+
+std::vector<DetailPage> yieldPages(OpenCase& open)
+{
+    const RecordStarts starts{newYieldRecord,
+                              [](const Record& source, Subject) { return carriedOverYield(source); }};
+    DetailPage forest = pageOf(open, starts, "Detail - LESNÍ", yieldForestPage, Subject::ForestStand, true);
+    forest.startsAtFirst = true;
+    forest.entered = [&open] {
+        open.current.apply([](Record& r) {
+            r.t7 = true;
+            return accept();
+        });
+    };
+    DetailPage land = pageOf(open, starts, "Detail - NELESNÍ", yieldLandPage, Subject::LandItem, true);
+    land.startsAtFirst = true;
+    return {forest, land};
+}
+
+EditorDescription describe(OpenCase& open)
+{
+    return {
+        .caption = "Výpočet výnosové ceny porostu zjištěné podle modelu ",
+        .listCaption = "SEZNAM - Identifikace",
+        .header = [&open](Form& form, Editor& editor) { return caseHeader(form, editor, open, false); },
+        .listings = yieldListings(open),
+        .firstListing = orderOfEntry,
+        .quickViews = quickViews(open),
+        .switchesViews = "&Lesní  <=> Parcelní",
+        .pages = yieldPages(open),
+        .commands = {.isComplete = std::not_fn(incompleteRecords(open.set.table))},
+        .firstAddingPage = 1,
+        .isAbandoned = recordsWithoutLandKind(open.set.table),
+    };
+}
+
+} // namespace
+
+YieldEditor::YieldEditor(Workspace& workspace, DataSet& set, YieldModel yieldModel)
+    : model(std::move(yieldModel)), open(workspace, set, yieldValuation(workspace.regulation(), model)),
+      editor(open.current, describe(open))
+{}
+
+void blbv(Workspace& workspace, DataSet& set, YieldModel model)
+{
+    YieldEditor edited(workspace, set, std::move(model));
+    runEditor(edited.editor);
+}
+
+void editYield(Workspace& workspace)
+{
+    YieldModel model = activeYieldModel(workspace); // refuses before the user picks
+    const auto file = filv(workspace);
+    if (!file)
+        return;
+    DataSet set = openv(workspace, *file);
+    blbv(workspace, set, std::move(model));
+    const auto busy = busyWith(Work::Saving, set.table.count());
+    set.table.pack();
+    set.close();
+}
+
+} // namespace orvela

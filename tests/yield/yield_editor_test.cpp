@@ -1,0 +1,59 @@
+#include "datasets/yield_kinds.h"
+#include "platform/files/safe_save.h"
+#include "valuation/editing.h"
+
+#include <QMessageBox>
+
+namespace orvela {
+namespace {
+
+class YieldEditing : public Editing {
+protected:
+    YieldEditing() { given("u#Les^u_o_200_000.dbf", {forestRecord()}); }
+};
+
+TEST_F(YieldEditing, ATypedStandAndLandItemCarryTheHandWorkedPrices)
+{
+    edit([](User& user) {
+        user.press("Ctrl+Tab");
+        EXPECT_TRUE(user.reads("Sazba ČSH:"));
+        for (const auto& [box, text] : std::vector<std::pair<QString, QString>>{
+                 {"p17", "10000"}, {"p25", "6000"}, {"p18", "60"}, {"p22", "9"}, {"p28", "0"}, {"bos", "3"}})
+            enter(user, box, text);
+        // The sample model gives spruce of class 3 at 60 years 133,800 Kč/ha.
+        EXPECT_EQ(user.shown("kcvyn"), "13,3800");
+
+        user.press("Ctrl+Tab");
+        user.press("Alt+T");
+        for (const auto& [box, text] : std::vector<std::pair<QString, QString>>{{"dr_p", "2"},
+                                                                                {"parc_m2", "500"},
+                                                                                {"p21_p21ch", "52901"},
+                                                                                {"psd", "-20"},
+                                                                                {"psd1", "5"},
+                                                                                {"kopr", "0,5"}})
+            enter(user, box, text);
+    });
+
+    const auto records = readRecords(*file);
+    ASSERT_EQ(records.size(), 2U);
+    // 133,800 x 0.6 ha x 0.9 = 72,252 Kč; 2.32 Kč/m2 x 6000 m2 = 13,920 Kč.
+    EXPECT_EQ(std::tuple(records[0].kcs_ha_v, records[0].kcs_ha, records[0].cena_p, records[0].cena_p_v),
+              std::tuple(133'800.0, 72'252.0, 13'920.0, 86'172.0));
+    EXPECT_TRUE(records[0].tf);
+    // 7.85 Kč/m2 x (1 - 0.20 + 0.05) = 6.67; x 500 m2 = 3,335 Kč; x Kp 0.5 = 1,667.50 Kč.
+    EXPECT_EQ(std::tuple(records[1].kcs_ha, records[1].cena_pu, records[1].cena_p_v, records[1].cena_p),
+              std::tuple(7.85, 6.67, 3'335.0, 1'667.5));
+    EXPECT_EQ(std::tuple(records[1].ki, records[1].xx, records[1].s55), std::tuple(1.0, 1.0, std::string()));
+}
+
+TEST_F(YieldEditing, TheEditorNeedsAModel)
+{
+    workspace->saveConfig({{"__czmodel", ""}});
+    restart();
+    const QByteArray before = readFile(file->path());
+    menu("4.2.1", [](User& user) { user.answers("menu 1.9.1"); });
+    EXPECT_EQ(readFile(file->path()), before);
+}
+
+} // namespace
+} // namespace orvela
