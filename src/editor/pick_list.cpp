@@ -2,25 +2,38 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/look.h"
 
 #include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace orvela {
 namespace {
 
 constexpr int mostRows = 14;
 
+/// Room for every column without a scroll bar across, and for the whole title with the buttons of a title
+/// bar.
+QSize wantedSize(const Form& form, const Grid& grid)
+{
+    const int columns = grid.horizontalHeader()->length() + grid.verticalScrollBar()->sizeHint().width() +
+                        2 * grid.frameWidth();
+    const int title = widthForCaption(form) + widthOfCharacters(form, 4);
+    const QSize hint = form.sizeHint();
+    return {std::max({hint.width(), columns, title}), hint.height()};
+}
+
 /// To the right of the box, or to its left where the screen ends, so that the box stays in sight.
-void placeBeside(Form& form, const QWidget& box)
+void placeBeside(Form& form, const Grid& grid, const QWidget& box)
 {
     const int titleBar = 3 * box.fontMetrics().height();
     const QRect room = box.screen()->availableGeometry().adjusted(0, 0, 0, -titleBar);
     const QRect anchor(box.mapToGlobal(QPoint()), box.size());
     const int gap = box.height() / 4;
 
-    form.resize(form.sizeHint().boundedTo(room.size()));
+    form.resize(wantedSize(form, grid).boundedTo(room.size()));
     int left = anchor.right() + gap;
     if (left + form.width() > room.right())
         left = anchor.left() - gap - form.width();
@@ -54,7 +67,7 @@ std::optional<Row> pickBeside(const QWidget& box, Cursor& rows, const PickList& 
     form.allowClosing();
     form.layout()->setContentsMargins({});
     form.add(grid);
-    placeBeside(form, box);
+    placeBeside(form, grid, box);
     return form.run() ? rows.current() : std::nullopt;
 }
 

@@ -259,6 +259,9 @@ TEST_F(Annexes, EveryLandPriceFollowsFromItsLine)
     ASSERT_EQ(lines.size(), records.size());
     for (const PrintedLine& line : lines) {
         SCOPED_TRACE(line.values().join('|').toStdString());
+        // Both prices per m², with the same decimals, so that "2,32" never stands beside "2,3200".
+        EXPECT_EQ(line["Základní cena"].section(',', 1).size(), 4);
+        EXPECT_EQ(line["Upravená cena"].section(',', 1).size(), 4);
         const auto isFirstStage = [&](const QString& entry) {
             return line["Druh poz."] == "13" && entry.startsWith('1');
         };

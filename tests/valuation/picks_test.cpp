@@ -1,5 +1,8 @@
 #include "editing.h"
 
+#include <QScrollBar>
+#include <QTableView>
+
 namespace orvela {
 namespace {
 
@@ -59,6 +62,47 @@ TEST_F(Picks, FillTheirOwnBoxAndRevalueTheForestAtOnce)
     });
     const Record picked = stored();
     EXPECT_EQ(std::tuple(picked.kd, picked.kd1, picked.kp, picked.kp2), std::tuple("", "1.2", "", "13.1"));
+}
+
+/// The list on top shows its whole title and every text of its columns, with no scroll bar across.
+void expectWhole(User& user)
+{
+    const QWidget& window = user.window();
+    EXPECT_GE(window.width(), window.fontMetrics().horizontalAdvance(window.windowTitle()) * 6 / 5);
+    const auto* grid = window.findChild<QTableView*>();
+    ASSERT_TRUE(grid);
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    const QFontMetrics metrics = grid->fontMetrics();
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            const QString text = grid->model()->index(row, column).data().toString();
+            EXPECT_LT(metrics.horizontalAdvance(text), grid->columnWidth(column)) << text.toStdString();
+        }
+    }
+}
+
+TEST_F(Picks, ListsShowTheirWholeTitleAndColumns)
+{
+    given("#Les.dbf", {forestRecord()});
+    edit([&](User& user) {
+        user.press("Enter");
+        user.click("hs", Qt::RightButton);
+        user.sees("Nabídka existujících HS");
+        expectWhole(user);
+        user.press("Esc");
+        user.press("F2");
+        user.sees("Hospodářské soubory");
+        expectWhole(user);
+        user.press("Esc");
+    });
+    given("#Les.dbf", {landRecord()});
+    edit([&](User& user) {
+        user.press("Enter");
+        user.click("p21_p21ch", Qt::RightButton);
+        user.sees("Cenové kódy");
+        expectWhole(user);
+        user.press("Esc");
+    });
 }
 
 TEST_F(Picks, OfLandApplyTheWholeRule)

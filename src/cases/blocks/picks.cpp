@@ -55,7 +55,7 @@ constexpr CodeList managementSets{"hs.dbf", "hs"};
 Columns managementSetColumns()
 {
     return {{"hs", "HS"},
-            {.field = "nazev", .heading = "Cílový hospodářský soubor", .width = 40},
+            {.field = "nazev", .heading = "Cílový hospodářský soubor"},
             {.field = "pt", .heading = "Por.typ", .width = 10},
             {"obmyt", "Obmýtí"}};
 }
