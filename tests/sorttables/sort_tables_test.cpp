@@ -194,6 +194,18 @@ TEST_F(SortTables, ANewShareTableCopiesTheActiveOneWithItsDescriptionInEveryRow)
     EXPECT_EQ(workspace->filpod, "P_ORVELA_SEBUN.dbf");
 }
 
+TEST_F(SortTables, WithoutItsActiveTableANewPriceListIsNotCreated)
+{
+    workspace->filsort = "X_Chybi.dbf";
+    menu("5.C", [](User& user) {
+        user.sees("Založení souboru cen sortimentů");
+        user.type("Novy");
+        user.press("Enter");
+        user.answers("X_Chybi.dbf");
+    });
+    EXPECT_FALSE(fileExists(workspace->pthsr + "X_Novy.dbf"));
+}
+
 TEST_F(SortTables, AChosenPriceListIsSavedAndShownWithTheOtherActiveModels)
 {
     copyFile(workspace->pthsr + "X_ORVELA_102009.dbf", workspace->pthsr + "X_Jiny.dbf");
