@@ -7,10 +7,12 @@ Editor::Editor(CurrentRecord& current, EditorDescription description)
       listing_(description_.firstListing)
 {}
 
-void Editor::listRecords()
+void Editor::listRecords(bool filtered)
 {
     const Listing& listing = description_.listings[listing_];
-    current_.list(listing.order, page_ ? description_.pages[*page_].filter : listing.filter);
+    current_.list(listing.order, page_      ? description_.pages[*page_].filter
+                                 : filtered ? listing.filter
+                                            : Filter());
 }
 
 void Editor::listBy(int listing)
@@ -28,12 +30,18 @@ void Editor::enterList()
     Cursor& cursor = current_.cursor();
     if (current_.isEditable() && description_.isAbandoned(*cursor.current()))
         current_.remove();
+    const bool returns = page_.has_value();
+    if (returns && description_.pages[*page_].listingOnReturn)
+        listing_ = *description_.pages[*page_].listingOnReturn;
     page_.reset();
     removed_ = 0;
     current_.follow(); // from a deleted record to its neighbour
-    listRecords();
+    listRecords(!returns || description_.returnKeepsFilter);
     if (description_.listings[listing_].returnsToLast) {
         cursor.last();
+        current_.follow();
+    } else if (returns && description_.returnsToFirst) {
+        cursor.first();
         current_.follow();
     }
 }

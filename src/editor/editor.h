@@ -23,8 +23,9 @@ struct DetailPage {
     QString caption;
     bool enabled = true;
     Filter filter;
-    int view = 0;               ///< of the editor's quick views
-    bool startsAtFirst = false; ///< entered by its tab, it always goes to its first record
+    int view = 0;                       ///< of the editor's quick views
+    bool startsAtFirst = false;         ///< entered by its tab, it always goes to its first record
+    std::optional<int> listingOnReturn; ///< the listing that the list page shows when the user comes back
 
     std::function<Item(Form&)> blocks;
     std::function<void()> add;     ///< appends a record with the page's defaults
@@ -53,9 +54,11 @@ struct EditorDescription {
 
     std::vector<DetailPage> pages;
     RecordCommands commands;
-    int firstAddingPage = 0;      ///< whose defaults a new record gets until some page has been entered
-    Filter isAbandoned;           ///< such a record is deleted when the user returns from it to the list
-    bool revaluesAtStart = false; ///< the first record, when the window opens
+    int firstAddingPage = 0;       ///< whose defaults a new record gets until some page has been entered
+    Filter isAbandoned;            ///< such a record is deleted when the user returns from it to the list
+    bool returnsToFirst = false;   ///< returning to the list makes its first record current
+    bool returnKeepsFilter = true; ///< returning to the list filters it as its listing does
+    bool revaluesAtStart = false;  ///< the first record, when the window opens
 };
 
 enum class Move { First, Previous, Next, Last };
@@ -90,7 +93,7 @@ public:
     void remove();
 
 private:
-    void listRecords();
+    void listRecords(bool filtered = true);
     void turnTo(int page);
 
     CurrentRecord& current_;

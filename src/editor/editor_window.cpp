@@ -179,6 +179,10 @@ void EditorWindow::enterTab(int tab)
     const auto busy = busyWhileSorting();
     // The page is turned even when its record can't be valued.
     form_.guarded([&] { tab == 0 ? editor_.enterList() : editor_.enterPage(tab - 1); });
+    if (editor_.listing() != listing_) { // a page may send the user back to another listing
+        listing_ = editor_.listing();
+        list_->setColumns(description_.listings[listing_].columns);
+    }
     followPage();
 }
 

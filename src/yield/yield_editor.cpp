@@ -15,10 +15,13 @@ namespace orvela {
 namespace {
 
 constexpr int byCadastralArea = 2;
+constexpr int byLandKind = 6;
 
 std::vector<Listing> yieldListings(OpenCase& open)
 {
     std::vector<Listing> listings = caseListings(open);
+    for (Listing& listing : listings)
+        listing.returnsToLast = false; // the list page always comes back to its first record
     listings[byCadastralArea].columns = {{"katastr", "Katastr"}, {"lv", "List vlastnictví"},
                                          {"x40", "ODD"},         {"x41", "Porost"},
                                          {"y39", "PS"},          {"x411", "Etáž"}};
@@ -39,6 +42,7 @@ std::vector<DetailPage> yieldPages(OpenCase& open)
     };
     DetailPage land = pageOf(open, starts, "Detail - NELESNÍ", yieldLandPage, Subject::LandItem, true);
     land.startsAtFirst = true;
+    land.listingOnReturn = byLandKind;
     return {forest, land};
 }
 
@@ -56,6 +60,8 @@ EditorDescription describe(OpenCase& open)
         .commands = {.isComplete = std::not_fn(incompleteRecords(open.set.table))},
         .firstAddingPage = 1,
         .isAbandoned = recordsWithoutLandKind(open.set.table),
+        .returnsToFirst = true,
+        .returnKeepsFilter = false,
     };
 }
 

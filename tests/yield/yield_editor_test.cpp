@@ -46,6 +46,36 @@ TEST_F(YieldEditing, ATypedStandAndLandItemCarryTheHandWorkedPrices)
     EXPECT_EQ(std::tuple(records[1].ki, records[1].xx, records[1].s55), std::tuple(1.0, 1.0, std::string()));
 }
 
+TEST_F(YieldEditing, TheListComesBackUnfilteredAndAfterLandItemsByLandKind)
+{
+    Record incomplete = forestRecord();
+    incomplete.parcela = "7";
+    incomplete.tf = false;
+    Record field = landRecord(2);
+    field.tf = true;
+    Record complete = forestRecord();
+    complete.tf = true;
+    given("u#Les^u_o_200_000.dbf", {complete, field, incomplete});
+    const auto parcels = [](const User& user) {
+        QStringList all;
+        for (const QString& row : user.listed("seznam"))
+            all << row.section('|', 0, 0);
+        return all.join(' ');
+    };
+    edit([&](User& user) {
+        user.click("Chybné / neúplné záznamy");
+        EXPECT_EQ(user.listed("seznam").size(), 1);
+        user.press("Ctrl+Tab");
+        user.click("SEZNAM - Identifikace");
+        EXPECT_EQ(user.listed("seznam").size(), 3) << "the filter of incomplete records does not come back";
+
+        user.click("Parcela");
+        user.press("Ctrl+Tab Ctrl+Tab");
+        user.click("SEZNAM - Identifikace");
+        EXPECT_EQ(parcels(user).split(' ').front(), "2") << "land kinds in their order, the field first";
+    });
+}
+
 TEST_F(YieldEditing, TheEditorNeedsAModel)
 {
     workspace->saveConfig({{"__czmodel", ""}});
