@@ -5,6 +5,7 @@
 #include "platform/forms/options.h"
 #include "workspace/workspace.h"
 
+#include <QEvent>
 #include <QRadioButton>
 
 namespace orvela {
@@ -28,6 +29,25 @@ QString maskOf(const DataSetKind& kind)
     return kind.prefix + "*.dbf";
 }
 
+/// Runs a step whenever the window that it watches becomes the active one.
+class OnActivation : public QObject {
+public:
+    OnActivation(QWidget& window, std::function<void()> step) : QObject(&window), step_(std::move(step))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            step_();
+        return false;
+    }
+
+private:
+    std::function<void()> step_;
+};
+
 } // namespace
 
 std::optional<DataSetFile> pick(const Workspace& workspace, const Picker& picker)
@@ -50,6 +70,16 @@ std::optional<DataSetFile> pick(const Workspace& workspace, const Picker& picker
         kinds.option(index).setEnabled(picker.options[index].kind != nullptr);
     if (picker.backgroundGoesBack)
         form.onBackgroundClick([&] { form.finish(false); });
+    if (picker.restartsWhenActive) {
+        const int start = chosen;
+        new OnActivation(form, [&, start] {
+            if (chosen == start)
+                return;
+            chosen = start;
+            kinds.refresh();
+            list.setMask(maskOf(kind()));
+        });
+    }
 
     form.add(picker.hint);
     form.add(across({list, kinds}));

@@ -19,6 +19,7 @@ struct Picker {
     const DataSetKind* start;        ///< the kind listed first
     bool needsChoice = false;        ///< "OK" with nothing selected leaves the dialog open
     bool backgroundGoesBack = false; ///< a click beside the controls acts as "Zpět"
+    bool restartsWhenActive = false; ///< whenever it becomes the active window, it lists `start` again
 };
 
 /// The chosen data set; none after "Zpět", or after "OK" with nothing selected.

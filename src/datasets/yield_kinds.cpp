@@ -59,7 +59,8 @@ std::optional<DataSetFile> filv(const Workspace& workspace)
                 {.title = "Otevírání souboru ocenění porostu výnosovou metodou",
                  .hint = "Vyberte jeden soubor v adresáři. Chcete-li soubor otevřít, zvolte OK, jinak Zpět.",
                  .options = yieldKinds(),
-                 .start = &yieldOwn});
+                 .start = &yieldOwn,
+                 .restartsWhenActive = true});
 }
 
 std::optional<DataSetFile> fil_delv(const Workspace& workspace)
@@ -69,7 +70,8 @@ std::optional<DataSetFile> fil_delv(const Workspace& workspace)
         {.title = "Odstranění souboru ocenění porostu metodou  ČSH",
          .hint = "Vyberte jeden soubor v adresáři. Chcete-li soubor odstranit, zvolte OK, jinak Zpět.",
          .options = yieldKinds(),
-         .start = &yieldOwn});
+         .start = &yieldOwn,
+         .restartsWhenActive = true});
 }
 
 } // namespace orvela

@@ -4,6 +4,9 @@
 #include "platform/files/file_names.h"
 #include "platform/tables/table.h"
 
+#include <QApplication>
+#include <QEvent>
+
 namespace orvela {
 namespace {
 
@@ -249,6 +252,12 @@ TEST_F(YieldDataSets, DeletionAndTheOwnerChangeWorkInTheYieldFolder)
         user.sees("Odstranění souboru ocenění porostu metodou  ČSH");
         user.press("Alt+M");
         EXPECT_THAT(user.listed(), ElementsAre("w&B^u_o_150_030.dbf"));
+        user.act([&] { // as when the user comes back from another window
+            QEvent activated(QEvent::WindowActivate);
+            QApplication::sendEvent(&user.window(), &activated);
+        });
+        EXPECT_THAT(user.listed(), ElementsAre("u#A^u_o_200_000.dbf"));
+        user.press("Alt+M");
         user.press("Down Enter");
         user.sees("Odstranění souboru");
         user.click("Zpět");
