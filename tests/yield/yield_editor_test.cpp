@@ -76,6 +76,44 @@ TEST_F(YieldEditing, TheListComesBackUnfilteredAndAfterLandItemsByLandKind)
     });
 }
 
+TEST_F(YieldEditing, ItsPagesCheckAsTheYieldMethodSays)
+{
+    Record ash = forestRecord();
+    ash.s55 = "57"; // of a group with three site classes
+    Record field = landRecord(2);
+    field.s55.clear();
+    field.p21_p21ch = "52901";
+    given("u#Les^u_o_200_000.dbf", {ash, field});
+    edit([&](User& user) {
+        user.press("Ctrl+Tab");
+        enter(user, "zast", "0");
+        user.answers("Zastoupení dřeviny musí být > 0 a <=100");
+        enter(user, "zast", "100");
+
+        enter(user, "p28", "0");
+        enter(user, "bos", "4");
+        user.answers("Bonitní stupeň musí být v intervalu 1 až 3");
+        EXPECT_NE(user.focused(), "bos") << "a bad class is only warned of";
+        EXPECT_EQ(std::pair(stored(0).bos, stored(0).t8), std::pair(4, false));
+
+        user.press("Ctrl+Tab");
+        enter(user, "dr_p", "10");
+        user.answers("nesmí být kód = 10");
+        EXPECT_EQ(user.focused(), "dr_p");
+        enter(user, "dr_p", "2");
+        EXPECT_EQ(stored(1).p21_p21ch, "52901") << "the refused kind keeps the price code";
+
+        enter(user, "kcs_ha", "0");
+        EXPECT_EQ(std::pair(stored(1).kcs_ha, stored(1).cena_p), std::pair(0.0, 0.0))
+            << "a rate of 0 is taken";
+        EXPECT_FALSE(user.reads("Koeficient (u nezast.pozemků):"));
+
+        enter(user, "p21_p21ch", "QQQ");
+        user.answers("Pravé Tlačítko Myši - nápověda");
+        enter(user, "p21_p21ch", "52901");
+    });
+}
+
 TEST_F(YieldEditing, TheEditorNeedsAModel)
 {
     workspace->saveConfig({{"__czmodel", ""}});
