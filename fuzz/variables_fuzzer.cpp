@@ -17,6 +17,7 @@ void feed(const QByteArray& bytes)
     saveFile(path, bytes);
     workspace.variables = delivered;
     workspace.variables.restore(path);
+    workspace.settings = Settings::from(workspace.variables);
 
     mustSucceed([&] {
         workspace.variables.save(path, "__cz");

@@ -40,7 +40,7 @@ const DataSetKind yieldTimeWindowImport = yieldKind("w&", "w2", "I&mportovaná d
 
 QString activeModelName(const Workspace& workspace)
 {
-    return workspace.variables.text("__czmodel").trimmed();
+    return workspace.settings.czmodel.trimmed();
 }
 
 const DataSetKind& yieldKindOf(const DataSetKind& valuationKind)

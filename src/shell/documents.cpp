@@ -40,7 +40,7 @@ void zob_info(Workspace& workspace)
     else if (kind == "HTM")
         workspace.launcher.open(officeProgram(workspace, "FrontPg.exe"), *file);
     else if (kind == "PDF")
-        workspace.launcher.open(workspace.variables.text("_xpa"), *file);
+        workspace.launcher.open(workspace.settings.xpa.value_or(QString()), *file);
 }
 
 void jpg(Workspace& workspace)
@@ -48,7 +48,7 @@ void jpg(Workspace& workspace)
     const QStringList extensions{"JPG", "BMP", "GIF", "EPS", "PCX", "PNG", "TGA",
                                  "TIF", "WMF", "CVR", "ICO", "SHG", "PCD"};
     if (const auto file = chooseFile("Vyberte grafický soubor pro zobrazení", workspace.ompath, extensions))
-        workspace.launcher.open(workspace.variables.text("_xpv"), *file);
+        workspace.launcher.open(workspace.settings.xpv.value_or(QString()), *file);
 }
 
 void openWorksheet(Workspace& workspace)

@@ -15,7 +15,7 @@ namespace orvela {
 namespace {
 
 struct PathSetting {
-    const char* variable;
+    std::optional<QString> Settings::*member;
     bool isFolder;
     const char* label;
     const char* chooserTitle;
@@ -23,17 +23,17 @@ struct PathSetting {
 };
 
 constexpr std::array<PathSetting, 6> pathSettings{{
-    {"_xps", true, "1. Zdrojový adresář:", "Vyberte zdrojový adresář",
+    {&Settings::xps, true, "1. Zdrojový adresář:", "Vyberte zdrojový adresář",
      "1. Zdrojový implicitně určuje, odkud budou získávány soubory pro import "},
-    {"_xpd", true, "2. Cílový adresář:", "Vyberte cílový adresář",
+    {&Settings::xpd, true, "2. Cílový adresář:", "Vyberte cílový adresář",
      "2. Cílový implicitně určuje, kam budou uloženy tabulky databáze výpočtu"},
-    {"_xpo", true, "3. Adresář externích map a obrázků:", "Vyberte adresář, obsahující Mapy a Obrázky",
-     "3. Adresář externích map a obrázků"},
-    {"_xpe", true, "4. Adresář externího MS Office:", "Vyberte adresář, obsahující spuštění Excelu",
+    {&Settings::xpo, true, "3. Adresář externích map a obrázků:",
+     "Vyberte adresář, obsahující Mapy a Obrázky", "3. Adresář externích map a obrázků"},
+    {&Settings::xpe, true, "4. Adresář externího MS Office:", "Vyberte adresář, obsahující spuštění Excelu",
      "4. Adresář externího MS Office určuje, kde je uložena spustitelná složka "},
-    {"_xpv", false, "5. Cesta k softwaru pro zobrazování map a obrázků:",
+    {&Settings::xpv, false, "5. Cesta k softwaru pro zobrazování map a obrázků:",
      "Vyberte zobrazovací program pro grafiku", "5. Kompletní cesta a název zobrazovacího softwaru grafiky"},
-    {"_xpa", false, "6. Cesta k softwaru  \"AcrobatReader\" pro dokumenty typu PDF:",
+    {&Settings::xpa, false, "6. Cesta k softwaru  \"AcrobatReader\" pro dokumenty typu PDF:",
      "Vyberte zobrazovací program PDF dokumenty",
      "6. Kompletní cesta a název zobrazovacího softwaru pro PDF dokumenty"},
 }};
@@ -41,12 +41,12 @@ constexpr std::array<PathSetting, 6> pathSettings{{
 QJsonObject defaultPaths(const Workspace& workspace)
 {
     const QString& start = workspace.programFolder;
-    return {{"_xps", start.left(start.indexOf('/') + 1)},
-            {"_xpd", start + "DATA/"},
-            {"_xpo", start + "OBR_MAP/"},
-            {"_xpe", "c:/Program Files/Microsoft Office/Office10/"},
-            {"_xpv", "C:/Program Files/Internet Explorer/Iexplore.exe"},
-            {"_xpa", "C:/Program Files/Acrobat Reader/AcroRd32.exe"}};
+    return {{nameOf(&Settings::xps), start.left(start.indexOf('/') + 1)},
+            {nameOf(&Settings::xpd), start + "DATA/"},
+            {nameOf(&Settings::xpo), start + "OBR_MAP/"},
+            {nameOf(&Settings::xpe), "c:/Program Files/Microsoft Office/Office10/"},
+            {nameOf(&Settings::xpv), "C:/Program Files/Internet Explorer/Iexplore.exe"},
+            {nameOf(&Settings::xpa), "C:/Program Files/Acrobat Reader/AcroRd32.exe"}};
 }
 
 QString folderInUse(const Workspace& workspace, const QJsonValue& setting)
@@ -68,12 +68,12 @@ std::optional<QJsonObject> sdpath(const QJsonObject& saved)
     std::vector<Items> rows{{stretch, stretch, heading("Výběr")}};
     Items explanations;
     for (size_t index = 0; const PathSetting& setting : pathSettings) {
-        const QString before = saved[setting.variable].toString();
+        const QString before = saved[nameOf(setting.member)].toString();
         QString& text = typed[index++] = QDir::toNativeSeparators(before);
         const auto choose = [&text, &setting, before] {
             text = QDir::toNativeSeparators(choosePath(setting, before).value_or(before));
         };
-        rows.push_back({setting.label, form.box(bound(text, 100)).named(setting.variable).wide(52),
+        rows.push_back({setting.label, form.box(bound(text, 100)).named(nameOf(setting.member)).wide(52),
                         form.button(" ... ", choose)});
         explanations.push_back(hint(setting.explanation));
     }
@@ -86,20 +86,20 @@ std::optional<QJsonObject> sdpath(const QJsonObject& saved)
     QJsonObject paths;
     for (size_t index = 0; const PathSetting& setting : pathSettings) {
         const QString& text = typed[index++];
-        paths[setting.variable] = setting.isFolder ? asFolder(text) : text.trimmed();
+        paths[nameOf(setting.member)] = setting.isFolder ? asFolder(text) : text.trimmed();
     }
     return paths;
 }
 
 /// The font question.
-bool yesno(const SavedVariables& variables)
+bool yesno(const Settings& settings)
 {
     Form form("Nastaveno písmo, typ a velikost pro \"Číselníky\"");
-    const QString size = QString::number(variables.number("_fonthighx"));
+    const QString size = QString::number(settings.fonthighx);
     form.add(framed("Aktuální nastavení je:",
                     aligned({{"Typ písma", "Velikost", "Styl"},
-                             {form.box(shownText(variables.text("_fontx"), 28)), form.box(shownText(size, 6)),
-                              form.box(shownText(variables.text("_fontstylex"), 4))}})));
+                             {form.box(shownText(settings.fontx, 28)), form.box(shownText(size, 6)),
+                              form.box(shownText(settings.fontstylex, 4))}})));
     form.add(heading("Opravdu chcete změnit písmo ?"));
     form.addButtons({form.okButton("&ANO"), form.backButton("&NE")});
     return form.run();
@@ -107,10 +107,20 @@ bool yesno(const SavedVariables& variables)
 
 void saveFont(Workspace& workspace, const QString& face, int size, const QString& style)
 {
-    workspace.saveFont({{"_fontx", face},
-                        {"_fonthighx", size},
-                        {"_fontstylex", style},
-                        {"_fonthighy", QString::number(size).rightJustified(2)}});
+    workspace.saveFont([&](Settings& settings) {
+        settings.fontx = face;
+        settings.fonthighx = size;
+        settings.fontstylex = style;
+        settings.fonthighy = QString::number(size).rightJustified(2);
+    });
+}
+
+void savePaths(Workspace& workspace, const QJsonObject& paths)
+{
+    workspace.saveFolders([&](Settings& settings) {
+        for (const PathSetting& setting : pathSettings)
+            settings.*setting.member = paths[nameOf(setting.member)].toString();
+    });
 }
 
 struct Orientation {
@@ -126,24 +136,26 @@ struct Orientation {
 void setFolders(Workspace& workspace)
 {
     QJsonObject saved = defaultPaths(workspace);
-    for (const QString& name : saved.keys())
-        saved[name] = workspace.variables.text(name, saved[name].toString());
-    workspace.ompath = folderInUse(workspace, saved["_xpo"]);
+    for (const PathSetting& setting : pathSettings) {
+        if (const auto& path = workspace.settings.*setting.member)
+            saved[nameOf(setting.member)] = *path;
+    }
+    workspace.ompath = folderInUse(workspace, saved[nameOf(&Settings::xpo)]);
 
     auto paths = sdpath(saved);
     if (!paths)
         return;
-    if (paths->value("_xps").toString().isEmpty())
-        paths->insert("_xps", paths->value("_xpd"));
-    workspace.saveFolders(*paths);
-    workspace.pth = folderInUse(workspace, paths->value("_xps"));
-    workspace.path = folderInUse(workspace, paths->value("_xpd"));
-    workspace.ompath = folderInUse(workspace, paths->value("_xpo"));
+    if (paths->value(nameOf(&Settings::xps)).toString().isEmpty())
+        paths->insert(nameOf(&Settings::xps), paths->value(nameOf(&Settings::xpd)));
+    savePaths(workspace, *paths);
+    workspace.pth = folderInUse(workspace, paths->value(nameOf(&Settings::xps)));
+    workspace.path = folderInUse(workspace, paths->value(nameOf(&Settings::xpd)));
+    workspace.ompath = folderInUse(workspace, paths->value(nameOf(&Settings::xpo)));
 }
 
 void setFont(Workspace& workspace)
 {
-    if (!yesno(workspace.variables))
+    if (!yesno(workspace.settings))
         return;
     if (const auto font = chooseFont(workspace.viewFont())) {
         const QString style = QString(font->bold() ? "B" : "") + (font->italic() ? "I" : "");
@@ -153,7 +165,7 @@ void setFont(Workspace& workspace)
 
 void resetFont(Workspace& workspace)
 {
-    if (yesno(workspace.variables))
+    if (yesno(workspace.settings))
         saveFont(workspace, "TmsRoman", 10, "N");
 }
 
@@ -162,8 +174,8 @@ void resetFolders(Workspace& workspace)
     if (!ask("Opravdu chcete vrátit implicitní nastavení adresářů?", "Potvrzení operace"))
         return;
     const QJsonObject paths = defaultPaths(workspace);
-    workspace.saveFolders(paths);
-    workspace.pth = paths["_xpd"].toString();
+    savePaths(workspace, paths);
+    workspace.pth = paths[nameOf(&Settings::xpd)].toString();
 }
 
 void pocr(Workspace& workspace)

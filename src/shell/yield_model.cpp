@@ -43,15 +43,14 @@ std::optional<QString> multvyn(Workspace& workspace)
 void chooseYieldModel(Workspace& workspace)
 {
     if (const auto name = multvyn(workspace)) {
-        workspace.saveConfig({{"__czmodel", *name}});
+        workspace.saveConfig([&](Settings& settings) { settings.czmodel = *name; });
         workspace.forgetRegulation();
     }
 }
 
 void openYieldModelWorkbook(Workspace& workspace)
 {
-    openInOffice(workspace, "Excel.exe",
-                 stemOf(workspace.pthv + workspace.variables.text("__czmodel")) + ".XLS");
+    openInOffice(workspace, "Excel.exe", stemOf(workspace.pthv + workspace.settings.czmodel) + ".XLS");
 }
 
 } // namespace orvela

@@ -47,9 +47,10 @@ void erase(const QString& path)
         removeFile(path.chopped(4) + ".fpt");
 }
 
-void saveActive(Workspace& workspace, const char* variable, QString Workspace::*active, const QString& name)
+void saveActive(Workspace& workspace, QString Settings::*setting, QString Workspace::*active,
+                const QString& name)
 {
-    workspace.saveConfig({{variable, name}});
+    workspace.saveConfig([&](Settings& settings) { settings.*setting = name; });
     workspace.*active = name;
 }
 
@@ -103,7 +104,7 @@ void nastav(Workspace& workspace, ActiveFile highlighted)
         {"Podíly sortimentů:", field(workspace.filpod, "filpod", highlighted == ActiveFile::ShareTable)},
         {"Ceník sortimentů:", field(workspace.filsort, "filsort", highlighted == ActiveFile::PriceList)},
         {"Zjednodušená sortimentace:", field(workspace.filsortz, "filsortz", false)},
-        {"Výnosový model:", field(workspace.variables.text("__czmodel"), "czmodel", false)},
+        {"Výnosový model:", field(workspace.settings.czmodel, "czmodel", false)},
     }));
     form.addButtons({form.okButton("Zavřít")});
     form.onEscape([&] { form.finish(); });
@@ -116,7 +117,7 @@ void filsrt(Workspace& workspace)
     const TableChoice choice = chooseTable(workspace, priceLists);
     if (!choice.chosen)
         return;
-    saveActive(workspace, "__cz_filsort", &Workspace::filsort, choice.name);
+    saveActive(workspace, &Settings::cz_filsort, &Workspace::filsort, choice.name);
     nastav(workspace, ActiveFile::PriceList);
 }
 
@@ -125,7 +126,7 @@ void filpod(Workspace& workspace)
     const TableChoice choice = chooseTable(workspace, shareTables);
     if (!choice.chosen)
         return;
-    saveActive(workspace, "__cz_filpod", &Workspace::filpod, choice.name);
+    saveActive(workspace, &Settings::cz_filpod, &Workspace::filpod, choice.name);
     nastav(workspace, ActiveFile::ShareTable);
 }
 
@@ -135,7 +136,7 @@ void filsrtz(Workspace& workspace)
     if (!choice.chosen)
         return;
     const Table rates = rateTable(workspace, choice.name); // a file that can't be read changes nothing
-    saveActive(workspace, "__cz_filsortz", &Workspace::filsortz, choice.name);
+    saveActive(workspace, &Settings::cz_filsortz, &Workspace::filsortz, choice.name);
     rates.saveAs(rateTablePath(workspace));
 }
 

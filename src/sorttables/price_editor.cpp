@@ -127,7 +127,7 @@ private:
 
     void showPricesOnWeb()
     {
-        const QUrl address(workspace_.variables.text("__czcsu", statisticsOffice));
+        const QUrl address(workspace_.settings.czcsu.value_or(statisticsOffice));
         if (address.isValid() && workspace_.launcher.browse(address))
             tell(" Návrat do editace ceníku ORVELA z WEBU ", "Návrat z URL do ORVELA");
     }

@@ -15,7 +15,7 @@ const QString whereToChoose = " Model zvolte v menu 1.9.1 \"Modely ČSH (obmýt�
 
 YieldModel activeYieldModel(const Workspace& workspace)
 {
-    const QString name = workspace.variables.text("__czmodel").trimmed();
+    const QString name = workspace.settings.czmodel.trimmed();
     if (name.isEmpty())
         throw Failure("Není zvolen model ocenění porostu výnosovou metodou: soubor nastavení " +
                       workspace.pthc + configFile + " žádný neuvádí." + whereToChoose);

@@ -8,7 +8,7 @@ namespace orvela {
 
 QString officeProgram(const Workspace& workspace, const QString& program)
 {
-    return asFolder(workspace.variables.text("_xpe")) + program;
+    return asFolder(workspace.settings.xpe.value_or(QString())) + program;
 }
 
 bool openInOffice(const Workspace& workspace, const QString& program, const QString& file)

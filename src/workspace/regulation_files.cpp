@@ -124,10 +124,10 @@ void takeParameters(Regulation& regulation, const Workspace& workspace)
     regulation.ksb = requiredArray(workspace, nonForestRatesFile, "__ksb", 1, group::TP);
 
     // Without its rate the age coefficient would be 1, and every young stand too dear.
-    regulation.czkp = workspace.variables.number("__czkp", -1);
+    regulation.czkp = workspace.settings.czkp.value_or(-1);
     if (regulation.czkp < 0)
-        reportMissing(workspace, configFile, "__czkp");
-    regulation.czak = workspace.variables.text("__czak") == "A";
+        reportMissing(workspace, configFile, nameOf(&Settings::czkp));
+    regulation.czak = workspace.settings.czak == "A";
 }
 
 } // namespace

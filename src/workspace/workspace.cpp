@@ -20,30 +20,8 @@ QFont fixedFont(QFont::Weight weight)
 
 Workspace::Workspace(const QString& startFolder) : programFolder(asFolder(startFolder))
 {
-    const QJsonObject defaults{
-        {"__czmodel", ""},
-        {"__czdr", 1000},
-        {"__czfa", 0.01},
-        {"__czzz", 100},
-        {"__czf1", ""},
-        {"__czf2", ""},
-        {"__czf3", ""},
-        {"__czzdr", true},
-        {"__cz_filsort", "X_ORVELA_102009.dbf"},
-        {"__cz_filpod", "P_ORVELA_SEBUN.dbf"},
-        {"__cz_filsortz", "ZS_ZSort.DAT"},
-        {"_font", "TmsRoman"},
-        {"_fonthigh", 10},
-        {"_fontstyle", "N"},
-        {"_fontx", "TmsRoman"},
-        {"_fonthighx", 10},
-        {"_fontstylex", "N"},
-    };
-    for (const QString& name : defaults.keys())
-        variables.set(name, defaults[name]);
-
-    for (const char* name :
-         {valueCurvesFile, siteClassesFile, nonForestRatesFile, configFile, "font.mem", "pth.mem"}) {
+    for (const char* name : {valueCurvesFile, siteClassesFile, nonForestRatesFile, configFile,
+                             nameOf(SettingsFile::Font).file, nameOf(SettingsFile::Folders).file}) {
         try {
             variables.restore(pthc + name);
         } catch (const Failure& failure) {
@@ -51,37 +29,43 @@ Workspace::Workspace(const QString& startFolder) : programFolder(asFolder(startF
             configDamaged_ |= QString(name) == configFile;
         }
     }
-    filsort = variables.text("__cz_filsort");
-    filpod = variables.text("__cz_filpod");
-    filsortz = variables.text("__cz_filsortz");
+    settings = Settings::from(variables);
+    for (const SettingsFile file : {SettingsFile::Config, SettingsFile::Font, SettingsFile::Folders})
+        settings.putInto(variables, file);
+    filsort = settings.cz_filsort;
+    filpod = settings.cz_filpod;
+    filsortz = settings.cz_filsortz;
 }
 
-void Workspace::save(const QString& file, const QString& prefix, const QJsonObject& changes)
+void Workspace::save(SettingsFile file, const std::function<void(Settings&)>& change)
 {
-    SavedVariables changed = variables;
-    for (const QString& name : changes.keys())
-        changed.set(name, changes[name]);
-    changed.save(pthc + file, prefix);
-    variables = std::move(changed);
+    Settings changed = settings;
+    if (change)
+        change(changed);
+    SavedVariables saved = variables;
+    changed.putInto(saved, file);
+    saved.save(pthc + nameOf(file).file, nameOf(file).prefix);
+    variables = std::move(saved);
+    settings = std::move(changed);
 }
 
-void Workspace::saveConfig(const QJsonObject& changes)
+void Workspace::saveConfig(const std::function<void(Settings&)>& change)
 {
     // The file also holds the constants of the regulation, which the defaults can't replace.
     if (configDamaged_)
         throw FileFailure(pthc + configFile,
                           "je poškozen a nebude přepsán; obnovte jej a spusťte aplikaci znovu");
-    save(configFile, "__cz", changes);
+    save(SettingsFile::Config, change);
 }
 
-void Workspace::saveFont(const QJsonObject& changes)
+void Workspace::saveFont(const std::function<void(Settings&)>& change)
 {
-    save("font.mem", "_font", changes);
+    save(SettingsFile::Font, change);
 }
 
-void Workspace::saveFolders(const QJsonObject& changes)
+void Workspace::saveFolders(const std::function<void(Settings&)>& change)
 {
-    save("pth.mem", "_xp", changes);
+    save(SettingsFile::Folders, change);
 }
 
 const Regulation& Workspace::regulation()
@@ -93,9 +77,9 @@ const Regulation& Workspace::regulation()
 
 QFont Workspace::viewFont() const
 {
-    const QString style = variables.text("_fontstylex");
-    const int size = static_cast<int>(std::clamp(variables.number("_fonthighx", 10), 4.0, 72.0));
-    return QFont(variables.text("_fontx"), size, style.contains('B') ? QFont::Bold : QFont::Normal,
+    const QString& style = settings.fontstylex;
+    const int size = static_cast<int>(std::clamp(settings.fonthighx, 4.0, 72.0));
+    return QFont(settings.fontx, size, style.contains('B') ? QFont::Bold : QFont::Normal,
                  style.contains('I'));
 }
 

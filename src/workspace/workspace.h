@@ -4,8 +4,10 @@
 #include "platform/files/saved_variables.h"
 #include "platform/forms/launcher.h"
 #include "platform/forms/view_window.h"
+#include "workspace/settings.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace orvela {
@@ -34,8 +36,12 @@ public:
     int row = 35;  ///< lines a page of ASCII print files; not saved
     int rows = 60; ///< the same for portrait pages
 
-    /// The settings and the parameter arrays, under their names in the files.
+    /// What the saved-variable files hold, under their names there: the parameter arrays, and the settings as
+    /// they were last read or saved.
     SavedVariables variables;
+
+    /// The settings in use.
+    Settings settings;
 
     // The active tables of the sortimentation, bare names in `pthsr`: the saved choices, which a command may
     // replace for the rest of the run without saving.
@@ -49,11 +55,11 @@ public:
     /// One for each of those files that was damaged at the start and therefore left out.
     std::vector<Failure> damagedFiles;
 
-    // Each applies the changes to `variables` and writes its group of them to its file; if that fails, both
-    // stay as they were.
-    void saveConfig(const QJsonObject& changes = {});
-    void saveFont(const QJsonObject& changes);
-    void saveFolders(const QJsonObject& changes);
+    // Each makes the change to a copy of the settings and writes the copy's settings of its file; if that
+    // fails, the settings and the file stay as they were.
+    void saveConfig(const std::function<void(Settings&)>& change = {});
+    void saveFont(const std::function<void(Settings&)>& change);
+    void saveFolders(const std::function<void(Settings&)>& change);
 
     Launcher launcher;
 
@@ -75,7 +81,7 @@ public:
     QFont viewFont() const;
 
 private:
-    void save(const QString& file, const QString& prefix, const QJsonObject& changes);
+    void save(SettingsFile file, const std::function<void(Settings&)>& change);
 
     bool configDamaged_ = false;
     std::shared_ptr<const Regulation> regulation_;

@@ -64,7 +64,7 @@ TEST_F(CodeLists, MissingTablesShowNothing)
         ASSERT_TRUE(QFile::remove(folder.path(name)));
     for (const char* bar : {"2.4.1", "2.4.2", "2.5.1", "2.5.7", "2.P", "2.7.1"})
         menu(bar);
-    workspace->variables.set("__czmodel", "");
+    workspace->settings.czmodel.clear();
     menu("2.7.1");
 }
 

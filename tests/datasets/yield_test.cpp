@@ -46,7 +46,7 @@ protected:
 
     void setModel(const QString& name)
     {
-        workspace->saveConfig({{"__czmodel", name}});
+        workspace->saveConfig([&](Settings& settings) { settings.czmodel = name; });
         restart();
     }
 };

@@ -50,8 +50,11 @@ TEST_F(Info, AFileReachesItsProgramAsOneArgument)
     makeFolder(folder.path("rok 2.0/"));
     for (const char* name : {"Excel.exe", "WinWord.exe", "FrontPg.exe", "pdf.exe", "view.exe"})
         saveFile(programs + name, "");
-    workspace->saveFolders(
-        {{"_xpe", programs}, {"_xpa", programs + "pdf.exe"}, {"_xpv", programs + "view.exe"}});
+    workspace->saveFolders([&](Settings& settings) {
+        settings.xpe = programs;
+        settings.xpa = programs + "pdf.exe";
+        settings.xpv = programs + "view.exe";
+    });
 
     const struct {
         QString bar, file, program;
@@ -73,7 +76,7 @@ TEST_F(Info, AFileReachesItsProgramAsOneArgument)
 TEST_F(Info, WithoutOfficeTheDesktopIsTriedBeforeTheMessage)
 {
     const auto toldOfOffice = [](User& user) { user.answers("správná cesta k adresáři MS Office"); };
-    workspace->saveConfig({{"__czmodel", "m.1.dbf"}});
+    workspace->saveConfig([](Settings& settings) { settings.czmodel = "m.1.dbf"; });
     menu("1.9.3", toldOfOffice);
 
     saveFile(workspace->pthv + "m.xls", "");

@@ -72,7 +72,10 @@ TEST_F(Settings, FoldersApplyOnOkAndAreOfferedAgainAfterARestart)
 
 TEST_F(Settings, TheFontIsSavedAndReset)
 {
-    workspace->saveFont({{"_fontx", "Liberation Serif"}, {"_fontstylex", "B"}});
+    workspace->saveFont([](orvela::Settings& settings) {
+        settings.fontx = "Liberation Serif";
+        settings.fontstylex = "B";
+    });
     menu("1.2", [](User& user) {
         user.sees("Nastaveno písmo");
         user.press("Alt+A");
@@ -162,8 +165,8 @@ TEST_F(Settings, AFailedSaveIsReportedAndChangesNothing)
         user.answers("pth.mem");
     });
     EXPECT_EQ(readFile(folder.path("CISEL/config.mem")), config);
-    EXPECT_NE(workspace->variables.text("__czmodel"), "a.dbf");
-    EXPECT_FALSE(workspace->variables.contains("_xpd"));
+    EXPECT_NE(workspace->settings.czmodel, "a.dbf");
+    EXPECT_FALSE(workspace->settings.xpd);
     EXPECT_EQ(workspace->path, folder.path("DATA/"));
 }
 

@@ -76,7 +76,7 @@ TEST(RegulationFiles, NoYieldValuationWithoutAReadableModel)
     const QString model = installation.path("VYNOS/MODELY/u_o_200_000.dbf");
     const auto refusalOf = [&](const QString& chosen) -> std::string {
         Workspace workspace(installation.path());
-        workspace.variables.set("__czmodel", chosen);
+        workspace.settings.czmodel = chosen;
         try {
             return activeYieldModel(workspace).empty() ? "empty" : "";
         } catch (const Failure& failure) {

@@ -116,7 +116,7 @@ TEST_F(YieldEditing, ItsPagesCheckAsTheYieldMethodSays)
 
 TEST_F(YieldEditing, TheEditorNeedsAModel)
 {
-    workspace->saveConfig({{"__czmodel", ""}});
+    workspace->saveConfig([](Settings& settings) { settings.czmodel.clear(); });
     restart();
     const QByteArray before = readFile(file->path());
     menu("4.2.1", [](User& user) { user.answers("menu 1.9.1"); });

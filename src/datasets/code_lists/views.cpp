@@ -86,7 +86,7 @@ void sazby(Workspace& workspace)
 
 void showYieldPrices(Workspace& workspace, int group, const QString& prompt)
 {
-    const QString name = workspace.variables.text("__czmodel");
+    const QString& name = workspace.settings.czmodel;
     const auto model = name.isEmpty() ? std::nullopt : Table::readIfPresent(workspace.pthv + name);
     if (!model)
         return;

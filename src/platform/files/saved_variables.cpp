@@ -37,6 +37,11 @@ bool SavedVariables::contains(const QString& name) const
     return values_.contains(name);
 }
 
+QJsonValue SavedVariables::value(const QString& name) const
+{
+    return values_.value(name);
+}
+
 void SavedVariables::set(const QString& name, const QJsonValue& value)
 {
     values_.insert(name, value);

@@ -19,6 +19,7 @@ public:
     void save(const QString& path, const QString& prefix) const;
 
     bool contains(const QString& name) const;
+    QJsonValue value(const QString& name) const; ///< undefined when absent
     void set(const QString& name, const QJsonValue& value);
 
     // A variable that is absent, or of another type, reads as the fallback.
