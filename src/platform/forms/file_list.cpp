@@ -6,12 +6,24 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 namespace orvela {
 namespace {
 
 /// Holds where a folder's entry leads; a file's entry has none.
 constexpr int targetRole = Qt::UserRole;
+
+/// The style's rows are as high as the letters, and the mark of a name would cut the underscore of "P_".
+class RoomyRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, option.fontMetrics.height() / 4);
+    }
+};
 
 } // namespace
 
@@ -20,6 +32,7 @@ FileList::FileList(Form& form, const QString& folder, const QString& mask, Folde
 {
     setSelectionMode(ExtendedSelection);
     setUniformItemSizes(true);
+    setItemDelegate(new RoomyRows(this));
     connect(this, &QListWidget::itemDoubleClicked, this, [this, &form](const QListWidgetItem* item) {
         form.guarded([&] {
             if (!enterFolder(item) && activated_)
