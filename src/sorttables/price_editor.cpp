@@ -3,6 +3,7 @@
 #include "platform/files/safe_save.h"
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
+#include "platform/reports/names.h"
 #include "platform/reports/printouts.h"
 #include "sorttables/assortments.h"
 #include "sorttables/memo_editor.h"
@@ -86,7 +87,8 @@ private:
 
         QPushButton& web = form_.button(Picture::Web, "web", [this] { showPricesOnWeb(); });
         QPushButton& print = form_.button(Picture::Printer, "Tisk", [this] {
-            previewLayoutBeside(form_, workspace_.pthc, "prt_cen", table_, cursor_.rows());
+            previewLayoutBeside(form_, workspace_.pthc, "prt_cen", table_, cursor_.rows(),
+                                namesFrom({{"table", constant(workspace_.filsort)}}));
         });
         QPushButton& load = form_.button("&Načti ceny dřeviny", [this] { loadRow(); });
         QPushButton& store = form_.button("&Přenes do dřeviny", [this] { storeRow(); });

@@ -3,6 +3,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/options.h"
+#include "platform/reports/names.h"
 #include "platform/reports/printouts.h"
 #include "platform/tables/fixed_width.h"
 #include "platform/tables/order.h"
@@ -162,7 +163,8 @@ private:
             if (table_[row].number("n12") != wholeSum)
                 rows.push_back(row);
         }
-        previewLayoutBeside(form_, workspace_.pthc, "prt_saz", table_, rows);
+        previewLayoutBeside(form_, workspace_.pthc, "prt_saz", table_, rows,
+                            namesFrom({{"table", constant(workspace_.filpod)}}));
     }
 
     /// The description editors show their texts in the group's colour, and the editor comes back to the

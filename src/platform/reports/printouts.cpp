@@ -12,8 +12,9 @@ namespace {
 
 /// Pages that depend on nothing outside.
 struct Snapshot {
-    Snapshot(const ReportLayout& layout, const Table& source, const Rows& rows)
-        : table(source.copyRows(rows)), report(layout, table, allRows()), pages(report)
+    Snapshot(const ReportLayout& layout, const Table& source, const Rows& rows,
+             const Expression::Names& names)
+        : table(source.copyRows(rows)), report(layout, table, allRows(), names), pages(report)
     {}
 
     Rows allRows() const
@@ -55,10 +56,10 @@ void previewLayout(const QString& folder, const QString& name, const Table& tabl
 }
 
 void previewLayoutBeside(QWidget& form, const QString& folder, const QString& name, const Table& table,
-                         const Rows& rows)
+                         const Rows& rows, const Expression::Names& names)
 {
     if (const auto layout = readLayoutIfPresent(folder, name)) {
-        const auto snapshot = std::make_shared<Snapshot>(*layout, table, rows);
+        const auto snapshot = std::make_shared<Snapshot>(*layout, table, rows, names);
         previewBeside(form, {snapshot, &snapshot->pages});
     }
 }

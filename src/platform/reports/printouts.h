@@ -18,7 +18,7 @@ void previewLayout(const QString& folder, const QString& name, const Table& tabl
 
 /// Returns at once: the preview shows a copy of the rows, leaves `form` usable and closes with it.
 void previewLayoutBeside(QWidget& form, const QString& folder, const QString& name, const Table& table,
-                         const Rows& rows);
+                         const Rows& rows, const Expression::Names& names = {});
 
 /// Asks for the printer and prints these fields of the rows under a heading of the fields' names.
 void printListing(const Table& table, const Rows& rows, const QStringList& fields);
