@@ -100,11 +100,17 @@ Progress::~Progress() = default;
 
 void Progress::show(int percent)
 {
+    constexpr qint64 repaintInterval = 100; // ms
     percent_ = percent;
-    window_->bar->setValue(percent);
-    if (!window_->isVisible())
+    if (!window_->isVisible()) {
+        window_->bar->setValue(percent);
         showAndPaint(*window_);
-    QApplication::processEvents();
+        sincePainted_.start();
+    } else if (percent == 100 || sincePainted_.hasExpired(repaintInterval)) {
+        window_->bar->setValue(percent);
+        sincePainted_.start();
+    }
+    QApplication::processEvents(); // hears the stop key
 }
 
 } // namespace orvela

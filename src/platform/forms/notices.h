@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <memory>
@@ -42,7 +43,7 @@ public:
     ~Progress();
 
     /// Shows how much is done. Meant to be called for every record: it costs nothing until the percentage
-    /// changes.
+    /// changes, and the bar is painted again a few times a second at most.
     void ind(qint64 total, qint64 done)
     {
         const int percent = total > 0 ? static_cast<int>((200 * done + total) / (2 * total)) : 100;
@@ -58,6 +59,7 @@ private:
     void show(int percent);
 
     std::unique_ptr<Window> window_;
+    QElapsedTimer sincePainted_;
     int percent_ = -1;
     bool stopRequested_ = false;
 };

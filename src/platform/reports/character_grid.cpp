@@ -163,15 +163,20 @@ SetLine CharacterGrid::heads() const
 
 int CharacterGrid::rowsOf(const ReportLine& line) const
 {
-    if (line.kind != ReportLine::Detail || places_.back().tier > 0)
+    if (line.kind != ReportLine::Detail)
         return set(line).rows;
-    int rows = 1;
+
+    // Each cell of a detail has a column of its own, and each tier is as high as its highest cell.
+    std::vector<int> tierRows(places_.back().tier + 1, 1);
     for (const int column : wrappingColumns_) {
+        const Place& place = places_[column];
+        if (report_->sizeOf(line, column) <= place.width)
+            continue;
         const QString text = report_->cell(line, column).text;
-        if (text.size() > places_[column].width)
-            rows = std::max<int>(rows, wrapped(text, places_[column].width).size());
+        if (text.size() > place.width)
+            tierRows[place.tier] = std::max<int>(tierRows[place.tier], wrapped(text, place.width).size());
     }
-    return rows;
+    return std::accumulate(tierRows.begin(), tierRows.end(), 0);
 }
 
 } // namespace orvela

@@ -6,6 +6,7 @@
 #include "platform/reports/wrapping.h"
 
 #include <cmath>
+#include <limits>
 
 namespace orvela {
 namespace {
@@ -66,15 +67,20 @@ public:
           surveys_(layout_.columns.size()), open_(depth_ + 1, {.sums = std::vector<double>(surveys_.size())}),
           noteApplies_(layout_.notes.size())
     {
-        for (const auto& column : layout_.columns)
+        for (const auto& column : layout_.columns) {
             scales_.push_back(std::pow(10.0, column.decimals));
+            textOfColumn_.push_back(column.number ? -1 : textColumns_++);
+        }
     }
 
     void add(Row row)
     {
         enterGroupsOf(row);
-        if (details_ == Details::Shown)
-            report_.lines_.push_back({ReportLine::Detail, 0, row.index()});
+        if (details_ == Details::Shown) {
+            const auto sizes = static_cast<int>(report_.textSizes_.size());
+            report_.lines_.push_back({ReportLine::Detail, 0, row.index(), sizes});
+            report_.textSizes_.resize(sizes + textColumns_);
+        }
         ++whole().members;
         if (depth_ > 0)
             ++open_[depth_ - 1].members;
@@ -153,7 +159,12 @@ private:
             return;
         surveys_[index].used = true;
         if (!column.number) {
-            surveys_[index].add(column.text(row));
+            const QString text = column.text(row);
+            surveys_[index].add(text);
+            if (details_ == Details::Shown) {
+                constexpr qsizetype largest = std::numeric_limits<std::uint16_t>::max();
+                report_.textSizes_.end()[textOfColumn_[index] - textColumns_] = std::min(text.size(), largest);
+            }
             return;
         }
         const double number = column.numberOf(row);
@@ -204,6 +215,7 @@ private:
                 continue;
             kept.push_back(layout_.columns[column]);
             report_.extents_.push_back(surveys_[column].extent(kept.back()));
+            report_.textOfColumn_.push_back(textOfColumn_[column]);
         }
         layout_.columns = std::move(kept);
     }
@@ -216,6 +228,8 @@ private:
     std::vector<OpenGroup> open_; ///< by level, and then the whole report
     std::vector<bool> noteApplies_;
     std::vector<double> scales_;
+    std::vector<int> textOfColumn_; ///< of the layout's columns
+    int textColumns_ = 0;
     int incomplete_ = 0;
     int lastRow_ = 0;
 };
@@ -241,6 +255,13 @@ ReportCell Report::cell(const ReportLine& detail, int column) const
 {
     const auto& described = columns()[column];
     return {described.shown((*table_)[detail.row]), column, column, described.number.has_value()};
+}
+
+int Report::sizeOf(const ReportLine& detail, int column) const
+{
+    const int text = textOfColumn_[column];
+    Q_ASSERT(detail.kind == ReportLine::Detail && text >= 0);
+    return textSizes_[detail.sums + text];
 }
 
 std::vector<ReportCell> Report::cells(const ReportLine& line) const

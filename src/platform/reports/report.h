@@ -21,7 +21,7 @@ struct ReportLine {
     Kind kind;
     int level = 0; ///< of the group, from 0 for the outermost; of a note, its number
     int row = 0;   ///< the record, or one of the group's
-    int sums = 0;  ///< where the sums of a total begin
+    int sums = 0;  ///< where the sums of a total begin, or the sizes of a detail's texts
 
     bool hasSums() const { return kind == Total || kind == Subtotal || kind == GrandTotal; }
 };
@@ -70,6 +70,9 @@ public:
     std::vector<ReportCell> cells(const ReportLine& line) const;
     ReportCell cell(const ReportLine& detail, int column) const;
 
+    /// The length of a detail's text in a column, as the cell has it, without making the text. Not for numbers.
+    int sizeOf(const ReportLine& detail, int column) const;
+
     /// What a page that begins with this line says first, if it begins inside a group with a heading.
     std::optional<ReportLine> continuation(const ReportLine& line) const;
 
@@ -85,6 +88,9 @@ private:
     std::vector<ColumnExtent> extents_;
     std::vector<ReportLine> lines_;
     std::vector<double> sums_; ///< for each total, one for each summed column
+    /// For each detail, one for each text column of the layout, as far as a std::uint16_t holds it.
+    std::vector<std::uint16_t> textSizes_;
+    std::vector<int> textOfColumn_; ///< by column, its place among the text columns of the layout, or -1
     QStringList notes_;
 };
 

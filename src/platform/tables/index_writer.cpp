@@ -1,3 +1,4 @@
+#include "platform/basics/prefetch.h"
 #include "platform/files/code_page.h"
 #include "platform/files/failure.h"
 #include "platform/files/safe_save.h"
@@ -15,6 +16,8 @@ namespace orvela {
 namespace {
 
 using namespace cdx;
+
+constexpr int lookAhead = 8; ///< rows
 
 std::string storedKey(const Value& value)
 {
@@ -130,11 +133,16 @@ private:
             terms.size() == 1 && (terms[0]->type == FieldType::Numeric || terms[0]->type == FieldType::Date);
         IndexTree tree(file_, keySize, isNumber ? '\0' : ' ', table_.count());
         std::string key(std::max<std::size_t>(sizeOf(terms), keySize), ' ');
-        for (const int row : rows) {
+        for (auto row = rows.begin(); row != rows.end(); ++row) {
+            // The rows come in the order of the key, so their keys lie all over the memory.
+            if (rows.end() - row > lookAhead) {
+                for (const Term* term : terms)
+                    prefetch({term->keyOf(row[lookAhead]), term->size});
+            }
             char* next = key.data();
             for (const Term* term : terms)
-                next = std::copy_n(term->keyOf(row), term->size, next);
-            tree.add(std::string_view(key).substr(0, keySize), row + 1);
+                next = std::copy_n(term->keyOf(*row), term->size, next);
+            tree.add(std::string_view(key).substr(0, keySize), *row + 1);
         }
         return tree.finish();
     }

@@ -54,26 +54,42 @@ void MemberCodec::read(Row row, std::string_view bytes, bool& flag) const
 
 void MemberCodec::write(const std::string& text, RecordDraft& draft) const
 {
-    if (!isDirect_)
-        draft.leftToTable.emplace_back(field_, QString::fromStdString(text));
-    else if (decodedToUtf8(withoutPadding(column_.in(draft.bytes)), page_) != text)
-        storeText(encoded(QString::fromStdString(text), page_).toStdString(), fieldIn(draft, column_));
+    if (!isDirect_ || decodedToUtf8(withoutPadding(column_.in(draft.bytes)), page_) != text)
+        replace(text, draft);
 }
 
 void MemberCodec::write(double number, RecordDraft& draft) const
 {
-    const bool isStored = isDirect_ && (storedNumber(column_.in(draft.bytes)) == number ||
-                                        storeNumber(number, column_.field.decimals, fieldIn(draft, column_)));
-    if (!isStored)
-        draft.leftToTable.emplace_back(field_, number);
+    if (!isDirect_ || storedNumber(column_.in(draft.bytes)) != number)
+        replace(number, draft);
 }
 
 void MemberCodec::write(bool flag, RecordDraft& draft) const
 {
-    if (!isDirect_)
-        draft.leftToTable.emplace_back(field_, flag);
-    else if (storedFlag(draft.bytes[column_.offset]) != flag)
+    if (!isDirect_ || storedFlag(draft.bytes[column_.offset]) != flag)
+        replace(flag, draft);
+}
+
+void MemberCodec::replace(const std::string& text, RecordDraft& draft) const
+{
+    if (isDirect_)
+        storeText(encoded(QString::fromStdString(text), page_).toStdString(), fieldIn(draft, column_));
+    else
+        draft.leftToTable.emplace_back(field_, QString::fromStdString(text));
+}
+
+void MemberCodec::replace(double number, RecordDraft& draft) const
+{
+    if (!isDirect_ || !storeNumber(number, column_.field.decimals, fieldIn(draft, column_)))
+        draft.leftToTable.emplace_back(field_, number);
+}
+
+void MemberCodec::replace(bool flag, RecordDraft& draft) const
+{
+    if (isDirect_)
         draft.bytes[column_.offset] = flagByte(flag);
+    else
+        draft.leftToTable.emplace_back(field_, flag);
 }
 
 } // namespace orvela

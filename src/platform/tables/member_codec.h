@@ -35,6 +35,12 @@ public:
     void write(int number, RecordDraft& draft) const { write(static_cast<double>(number), draft); }
     void write(bool flag, RecordDraft& draft) const;
 
+    // For a value known to differ from what the field means, which spares reading the field again.
+    void replace(const std::string& text, RecordDraft& draft) const;
+    void replace(double number, RecordDraft& draft) const;
+    void replace(int number, RecordDraft& draft) const { replace(static_cast<double>(number), draft); }
+    void replace(bool flag, RecordDraft& draft) const;
+
 private:
     int field_;
     StoredField column_;

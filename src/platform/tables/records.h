@@ -110,8 +110,8 @@ void Records<R>::change(Table& table, int row, Edit edit) const
     edit(after);
     RecordDraft draft{std::string(table[row].bytes())};
     forEachMember([&](const MemberCodec& codec, auto member) {
-        if (after.*member != before.*member)
-            codec.write(after.*member, draft);
+        if (after.*member != before.*member) // so the field, which `before` was read from, differs too
+            codec.replace(after.*member, draft);
     });
     draft.store(table, row);
 }
