@@ -52,37 +52,46 @@ QString legendOf(const LandKinds& kinds)
 /// The abbreviation, or the code of a species that is not in the list.
 Expression::Name speciesName(const Regulation& regulation, const Table& records)
 {
-    return computedText([&regulation, s55 = records.fieldIndex("s55")](Row row) {
-        const QString code = row.text(s55);
-        const Species* species = regulation.findSpecies(code.toStdString());
-        return species ? text(species->zkratka) : code;
-    });
+    const int s55 = records.fieldIndex("s55");
+    return computedText(
+        [&regulation, s55](Row row) {
+            const QString code = row.text(s55);
+            const Species* species = regulation.findSpecies(code.toStdString());
+            return species ? text(species->zkratka) : code;
+        },
+        std::vector{s55});
 }
 
-/// "1.1: -10; 2.3: +5" from the three codes and percentages whose fields begin so.
+/// "1.1: -10; 2.3: +5" from the three codes and percentages whose fields begin so. `deductionsIn` are the
+/// fields that `areDeductions` reads.
 Expression::Name adjustments(const Table& records, const QString& codes, const QString& percentages,
-                             const Filter& areDeductions = {})
+                             const Filter& areDeductions = {}, std::vector<int> deductionsIn = {})
 {
     std::vector<std::pair<int, int>> fields;
-    for (const char* slot : {"", "1", "2"})
+    std::vector<int> sources = std::move(deductionsIn);
+    for (const char* slot : {"", "1", "2"}) {
         fields.emplace_back(records.fieldIndex(codes + slot), records.fieldIndex(percentages + slot));
+        sources.insert(sources.end(), {fields.back().first, fields.back().second});
+    }
 
-    return computedText([fields, areDeductions](Row row) {
-        QString all;
-        for (const auto& [codeField, percentField] : fields) {
-            int percent = wholeNumber(row.number(percentField));
-            if (percent == 0)
-                continue;
-            if (areDeductions && areDeductions(row))
-                percent = -percent;
-            if (!all.isEmpty())
-                all += u"; ";
-            if (const QString code = row.text(codeField).trimmed(); !code.isEmpty())
-                all += code + ':' + QChar::Nbsp;
-            all += QChar(percent > 0 ? u'+' : u'−') + QString::number(std::abs(percent));
-        }
-        return all;
-    });
+    return computedText(
+        [fields, areDeductions](Row row) {
+            QString all;
+            for (const auto& [codeField, percentField] : fields) {
+                int percent = wholeNumber(row.number(percentField));
+                if (percent == 0)
+                    continue;
+                if (areDeductions && areDeductions(row))
+                    percent = -percent;
+                if (!all.isEmpty())
+                    all += u"; ";
+                if (const QString code = row.text(codeField).trimmed(); !code.isEmpty())
+                    all += code + ':' + QChar::Nbsp;
+                all += QChar(percent > 0 ? u'+' : u'−') + QString::number(std::abs(percent));
+            }
+            return all;
+        },
+        std::move(sources));
 }
 
 } // namespace
@@ -106,13 +115,14 @@ NameList annexNames(Workspace& workspace, const DataSet& set, PrintKind kind)
         {"jak", constant(static_cast<double>(kind))},
         {"simplified", constant(&set.file.kind() == &simplifiedData)},
 
-        {"land_kind", computedText([=](Row row) { return landKinds.value(row.number(dr_p)); })},
+        {"land_kind",
+         computedText([=](Row row) { return landKinds.value(row.number(dr_p)); }, std::vector{dr_p})},
         {"land_kinds", constant(legendOf(landKinds))},
         {"species", speciesName(regulation, records)},
-        {"stocked", computedFlag([s55 = records.fieldIndex("s55")](Row row) {
-             return isStocked(row.text(s55).toStdString());
-         })},
-        {"land_adjustments", adjustments(records, "kd", "psd", isForest)},
+        {"stocked", computedFlag([s55 = records.fieldIndex("s55")](
+                                     Row row) { return isStocked(row.text(s55).toStdString()); },
+                                 std::vector{records.fieldIndex("s55")})},
+        {"land_adjustments", adjustments(records, "kd", "psd", isForest, {dr_p})},
         {"stand_adjustments", adjustments(records, "kp", "psp")},
 
         {"site_price", computedNumber([workings](Row row) { return workings->sitePrice(row); })},

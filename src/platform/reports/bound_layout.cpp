@@ -20,11 +20,13 @@ Expression::Name remembering(const Expression::Name& name)
         int row = 0;
         Value value;
     };
-    return {name.type, [compute = name.value, last = std::make_shared<Memory>()](Row row) {
+    return {name.type,
+            [compute = name.value, last = std::make_shared<Memory>()](Row row) {
                 if (last->table != &row.table() || last->row != row.index())
                     *last = {&row.table(), row.index(), compute(row)};
                 return last->value;
-            }};
+            },
+            name.sources};
 }
 
 class Binder {
@@ -76,10 +78,13 @@ private:
 
     Expression::Name meaningOf(const ReportLayout::Definition& definition)
     {
-        if (definition.isPhrase)
-            return {FieldType::Character, phrase(definition.text)};
+        if (definition.isPhrase) {
+            Phrase text = phrase(definition.text);
+            auto sources = text.sources();
+            return {FieldType::Character, std::move(text), std::move(sources)};
+        }
         const Expression formula(definition.text, table_, names());
-        return {formula.type(), formula};
+        return {formula.type(), formula, formula.sources()};
     }
 
     Phrase phrase(const QString& text) { return {text, table_, names()}; }

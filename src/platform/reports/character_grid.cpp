@@ -170,7 +170,7 @@ int CharacterGrid::rowsOf(const ReportLine& line) const
     std::vector<int> tierRows(places_.back().tier + 1, 1);
     for (const int column : wrappingColumns_) {
         const Place& place = places_[column];
-        if (report_->sizeOf(line, column) <= place.width)
+        if (!report_->columns()[column].number && report_->sizeOf(line, column) <= place.width)
             continue;
         const QString text = report_->cell(line, column).text;
         if (text.size() > place.width)

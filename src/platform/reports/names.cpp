@@ -15,22 +15,22 @@ Expression::Name constant(const Value& value)
     // In the order of the alternatives of a Value.
     constexpr FieldType types[] = {FieldType::Character, FieldType::Numeric, FieldType::Logical,
                                    FieldType::Date};
-    return {types[value.index()], [value](Row) { return value; }};
+    return {types[value.index()], [value](Row) { return value; }, std::vector<int>()};
 }
 
-Expression::Name computedText(std::function<QString(Row)> text)
+Expression::Name computedText(std::function<QString(Row)> text, Sources sources)
 {
-    return {FieldType::Character, std::move(text)};
+    return {FieldType::Character, std::move(text), std::move(sources)};
 }
 
-Expression::Name computedNumber(std::function<double(Row)> number)
+Expression::Name computedNumber(std::function<double(Row)> number, Sources sources)
 {
-    return {FieldType::Numeric, std::move(number)};
+    return {FieldType::Numeric, std::move(number), std::move(sources)};
 }
 
-Expression::Name computedFlag(std::function<bool(Row)> flag)
+Expression::Name computedFlag(std::function<bool(Row)> flag, Sources sources)
 {
-    return {FieldType::Logical, std::move(flag)};
+    return {FieldType::Logical, std::move(flag), std::move(sources)};
 }
 
 } // namespace orvela

@@ -15,8 +15,10 @@ Expression::Names namesFrom(NameList list);
 
 Expression::Name constant(const Value& value);
 
-Expression::Name computedText(std::function<QString(Row)> text);
-Expression::Name computedNumber(std::function<double(Row)> number);
-Expression::Name computedFlag(std::function<bool(Row)> flag);
+// `sources` are the fields whose bytes decide the value, where nothing else does.
+using Sources = std::optional<std::vector<int>>;
+Expression::Name computedText(std::function<QString(Row)> text, Sources sources = {});
+Expression::Name computedNumber(std::function<double(Row)> number, Sources sources = {});
+Expression::Name computedFlag(std::function<bool(Row)> flag, Sources sources = {});
 
 } // namespace orvela

@@ -2,6 +2,7 @@
 
 #include "platform/files/czech.h"
 #include "platform/files/failure.h"
+#include "platform/tables/record_layout.h"
 
 #include <QRegularExpression>
 #include <QVarLengthArray>
@@ -21,11 +22,16 @@ QString plainNumber(double value)
 }
 
 /// A field on its own is read as it is: an expression would pad it with blanks that only have to go again.
-std::function<Value(Row)> formulaOf(const QString& text, const Table& table, const Expression::Names& names)
+Expression::Name formulaOf(const QString& text, const Table& table, const Expression::Names& names)
 {
-    if (const auto field = table.findField(text))
-        return [field = *field](Row row) { return row.value(field); };
-    return Expression(text, table, names);
+    if (const auto field = table.findField(text)) {
+        const Expression::Name read{{}, [field = *field](Row row) { return row.value(field); }};
+        if (table.fields()[*field].type == FieldType::Memo) // its bytes only say where the text is
+            return read;
+        return {read.type, read.value, std::vector{*field}};
+    }
+    const Expression formula(text, table, names);
+    return {{}, formula, formula.sources()};
 }
 
 /// An annex puts millions of short texts together, so they grow on the stack.
@@ -62,6 +68,7 @@ Phrase::Phrase(const QString& text, const Table& table, const Expression::Names&
     const auto refuse = [&] { throw Failure(QString("V textu „%1“ nesouhlasí závorky.").arg(text)); };
 
     bool inBrackets = false;
+    std::vector<std::optional<std::vector<int>>> sources;
     for (const auto& match : token.globalMatch(text)) {
         const QString word = match.captured();
         if (word == (inBrackets ? "]" : "[")) {
@@ -78,15 +85,46 @@ Phrase::Phrase(const QString& text, const Table& table, const Expression::Names&
             piece.literal = word;
             continue;
         }
-        piece.formula = formulaOf(match.captured(1), table, names);
+        Expression::Name formula = formulaOf(match.captured(1), table, names);
+        piece.formula = std::move(formula.value);
+        sources.push_back(std::move(formula.sources));
         if (match.hasCaptured(2))
             piece.decimals = match.captured(2).toInt();
     }
     if (inBrackets)
         refuse();
+
+    std::vector<const std::optional<std::vector<int>>*> parts;
+    for (const auto& part : sources)
+        parts.push_back(&part);
+    sources_ = sourcesOf(parts);
+    if (!sources_)
+        return;
+    memory_ = std::make_shared<Memory>();
+    for (const int field : *sources_) {
+        const StoredField& column = table.layout().columns()[field];
+        memory_->columns.emplace_back(column.offset, column.size);
+    }
 }
 
 QString Phrase::operator()(Row row) const
+{
+    if (!memory_)
+        return composed(row);
+    Memory& memory = *memory_;
+    const std::string_view record = row.bytes();
+    memory.next.clear();
+    for (const auto& [offset, size] : memory.columns)
+        memory.next.append(record.substr(offset, size));
+    if (memory.table != &row.table() || memory.next != memory.bytes) {
+        memory.text = composed(row);
+        memory.bytes.swap(memory.next);
+        memory.table = &row.table(); // whose code page the text also depends on
+    }
+    return memory.text;
+}
+
+QString Phrase::composed(Row row) const
 {
     Draft text;
     for (const Section& section : sections_) {

@@ -16,6 +16,9 @@ public:
     /// On one line, without blanks around it.
     QString operator()(Row row) const;
 
+    /// The fields whose bytes decide the text, if nothing else does.
+    const std::optional<std::vector<int>>& sources() const { return sources_; }
+
 private:
     struct Piece {
         QString literal;
@@ -27,7 +30,20 @@ private:
         bool optional = false;
     };
 
+    /// The text of the last record, which the next one often shares. Copies of the phrase share it.
+    struct Memory {
+        std::vector<std::pair<int, int>> columns; ///< the offsets and sizes of the sources
+        std::string bytes;                        ///< theirs in that record
+        std::string next;                         ///< room for those of the next
+        QString text;
+        const Table* table = nullptr; ///< of that record
+    };
+
+    QString composed(Row row) const;
+
     std::vector<Section> sections_;
+    std::optional<std::vector<int>> sources_;
+    std::shared_ptr<Memory> memory_; ///< null where the sources are unknown
 };
 
 } // namespace orvela

@@ -163,7 +163,8 @@ private:
             surveys_[index].add(text);
             if (details_ == Details::Shown) {
                 constexpr qsizetype largest = std::numeric_limits<std::uint16_t>::max();
-                report_.textSizes_.end()[textOfColumn_[index] - textColumns_] = std::min(text.size(), largest);
+                report_.textSizes_.end()[textOfColumn_[index] - textColumns_] =
+                    std::min(text.size(), largest);
             }
             return;
         }

@@ -70,7 +70,8 @@ public:
     std::vector<ReportCell> cells(const ReportLine& line) const;
     ReportCell cell(const ReportLine& detail, int column) const;
 
-    /// The length of a detail's text in a column, as the cell has it, without making the text. Not for numbers.
+    /// The length of a detail's text in a column, as the cell has it, without making the text. Not for
+    /// numbers.
     int sizeOf(const ReportLine& detail, int column) const;
 
     /// What a page that begins with this line says first, if it begins inside a group with a heading.

@@ -10,16 +10,18 @@ namespace {
 
 Operand constant(FieldType type, Value value)
 {
-    return {type, [value = std::move(value)](Row) { return value; }};
+    return {type, [value = std::move(value)](Row) { return value; }, std::vector<int>()};
 }
 
 Operand fieldOperand(const Field& field, int index)
 {
     if (field.type == FieldType::Character)
         return {field.type,
-                [index, width = field.width](Row row) { return row.text(index).leftJustified(width); }};
-    const FieldType type = field.type == FieldType::Memo ? FieldType::Character : field.type;
-    return {type, [index](Row row) { return row.value(index); }};
+                [index, width = field.width](Row row) { return row.text(index).leftJustified(width); },
+                std::vector{index}};
+    if (field.type == FieldType::Memo) // its bytes only say where the text is
+        return {FieldType::Character, [index](Row row) { return row.value(index); }};
+    return {field.type, [index](Row row) { return row.value(index); }, std::vector{index}};
 }
 
 /// A list in braces would copy the operand with everything below it, at each level anew.
@@ -169,6 +171,20 @@ Filter filterOf(const QString& condition, const Table& table, const Expression::
     if (expression.type() != FieldType::Logical)
         throw expressionFailure(condition, "není podmínkou");
     return [expression](Row row) { return std::get<bool>(expression(row)); };
+}
+
+std::optional<std::vector<int>> sourcesOf(const std::vector<const std::optional<std::vector<int>>*>& parts)
+{
+    std::vector<int> all;
+    for (const auto* part : parts) {
+        if (!*part)
+            return std::nullopt;
+        for (const int field : **part) {
+            if (std::ranges::count(all, field) == 0)
+                all.push_back(field);
+        }
+    }
+    return all;
 }
 
 QStringList termsOf(const QString& key)

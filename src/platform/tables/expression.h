@@ -17,6 +17,8 @@ public:
     struct Name {
         FieldType type;
         std::function<Value(Row)> value;
+        /// The fields whose bytes decide the value, when nothing else does; none for a constant.
+        std::optional<std::vector<int>> sources;
     };
     using Names = std::function<std::optional<Name>(const QString& name)>;
 
@@ -31,10 +33,16 @@ public:
     /// The indexes of the fields that it reads.
     const std::vector<int>& fields() const { return fields_; }
 
+    /// Those of the fields and of the names that it uses, if all the names tell theirs.
+    const std::optional<std::vector<int>>& sources() const { return root_.sources; }
+
 private:
     std::vector<int> fields_;
     Name root_;
 };
+
+/// The sources of all of them, if each has them.
+std::optional<std::vector<int>> sourcesOf(const std::vector<const std::optional<std::vector<int>>*>& parts);
 
 /// A condition such as "dr_p = 10" as a filter. An empty text takes every record.
 Filter filterOf(const QString& condition, const Table& table, const Expression::Names& names = {});

@@ -169,9 +169,15 @@ std::optional<Operand> applied(const QString& name, std::vector<Operand> operand
     });
     if (found == functions.end())
         return std::nullopt;
-    return Operand{found->result, [function = &*found, operands = std::move(operands)](Row row) {
+    std::vector<const std::optional<std::vector<int>>*> parts;
+    for (const Operand& operand : operands)
+        parts.push_back(&operand.sources);
+    auto sources = sourcesOf(parts);
+    return Operand{found->result,
+                   [function = &*found, operands = std::move(operands)](Row row) {
                        return function->evaluate(operands.data(), row);
-                   }};
+                   },
+                   std::move(sources)};
 }
 
 } // namespace orvela

@@ -1,6 +1,7 @@
 #include "platform/files/code_page.h"
 #include "platform/files/failure.h"
 #include "platform/files/safe_save.h"
+#include "platform/reports/character_grid.h"
 #include "platform/reports/document_output.h"
 #include "platform/reports/preview.h"
 #include "platform/reports/printer_output.h"
@@ -96,6 +97,29 @@ TEST(Outputs, NoNumberIsCutWhenTheColumnsOutgrowThePage)
     for (const QByteArray& line : readFile(folder.path("a.prn")).split('\n'))
         EXPECT_LE(line.size(), 132 + 1);
     EXPECT_EQ(readFile(folder.path("a.DOC")).count("\\trhdr"), 1);
+}
+
+TEST(CharacterGrid, MeasuresEachLineAsHighAsItIsSet)
+{
+    // Long names wrap; at 30 characters the price goes to a second tier, and at 10 it wraps too.
+    const Sample sample = forest();
+    const Report report = sample.report(R"(
+group {place}
+    heading Místo {place}
+column Název
+    text {name}
+column Místo
+    text {place} {name}
+    when price > 0
+column Cena
+    number price * 1000000
+    decimals 2
+)");
+    for (const int width : {10, 30, 60, 132}) {
+        const CharacterGrid grid(report, width, 1, CharacterGrid::Overflow::Fold);
+        for (const ReportLine& line : report.lines())
+            EXPECT_EQ(grid.rowsOf(line), grid.set(line).rows) << width << " " << line.row;
+    }
 }
 
 TEST(Outputs, AFailedWriteIsReportedAndLeavesTheOldFile)

@@ -1,4 +1,5 @@
 #include "platform/files/failure.h"
+#include "platform/reports/names.h"
 #include "platform/reports/sample.h"
 #include "support/printers.h"
 
@@ -72,6 +73,29 @@ TEST(Phrase, WritesValuesInCzechAndDropsWhatIsBlank)
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(Phrase(text, sample.table, {})(sample.table[0]), expected);
+}
+
+TEST(Phrase, GivesEachRecordItsOwnTextInAnyOrder)
+{
+    Sample sample;
+    sample.add("A", "buk", 1);
+    sample.add("A", "dub", 1);
+    sample.add("A", "buk", 2);
+
+    // A caller's name that tells which fields it reads, and one that doesn't.
+    const Expression::Names names = namesFrom({
+        {"initial", computedText([](Row row) { return row.text("name").left(1); }, std::vector{1})},
+        {"cost", computedText([](Row row) { return row.text("price").trimmed(); })},
+    });
+    const Phrase known("{place} {name}/{initial}", sample.table, names);
+    const Phrase unknown("{place}/{cost}", sample.table, names);
+    const std::tuple<int, const char*, const char*> visits[] = {{0, "A buk/b", "A/1"}, {1, "A dub/d", "A/1"},
+                                                                {0, "A buk/b", "A/1"}, {2, "A buk/b", "A/2"},
+                                                                {2, "A buk/b", "A/2"}, {1, "A dub/d", "A/1"}};
+    for (const auto& [row, fromKnown, fromUnknown] : visits) {
+        EXPECT_EQ(known(sample.table[row]), fromKnown) << row;
+        EXPECT_EQ(unknown(sample.table[row]), fromUnknown) << row;
+    }
 }
 
 TEST(Report, TotalsAreSumsOfThePrintedLinesInNestedGroups)
