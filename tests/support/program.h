@@ -45,6 +45,11 @@ protected:
             launched << program + '|' + arguments.join('|');
             return launchSucceeds;
         };
+        workspace->launcher.startIn = [this](const QString& program, const QStringList& arguments,
+                                             const QString& folder) {
+            launched << program + '|' + arguments.join('|') + " in " + folder;
+            return launchSucceeds;
+        };
         workspace->launcher.browse = [this](const QUrl& address) {
             launched << address.toString();
             return launchSucceeds;
@@ -57,7 +62,9 @@ protected:
     std::optional<Workspace> workspace;
     std::optional<MainWindow> window;
 
-    QStringList launched; ///< in place of starting them: "program|argument", or an address
+    /// In place of starting them: "program|argument", with " in folder" when started in a folder; or an
+    /// address.
+    QStringList launched;
     bool launchSucceeds = true;
     bool ended = false;
 };
