@@ -1,0 +1,122 @@
+#include "fst/converted_table.h"
+
+#include "platform/files/failure.h"
+
+namespace orvela {
+namespace {
+
+Field text(const char* name, int width)
+{
+    return {name, FieldType::Character, width};
+}
+
+Field number(const char* name, int width, int decimals = 0)
+{
+    return {name, FieldType::Numeric, width, decimals};
+}
+
+/// Whether the column loses every blank; the stand group keeps them, since groups differ by them.
+bool losesBlanks(const QString& column)
+{
+    return column == "dil" || column == "por";
+}
+
+/// "5" and " 5" are the same species; the list writes it with the blank.
+QString speciesCode(const QString& value)
+{
+    const QString trimmed = value.trimmed();
+    return trimmed.size() == 1 && trimmed.front().isDigit() ? ' ' + trimmed : trimmed;
+}
+
+} // namespace
+
+Table emptyConvertedTable()
+{
+    return Table({
+        number("odd", 5),
+        text("dil", 3),
+        text("por", 3),
+        text("pas_ohr", 1),
+        text("ku_naz", 40),
+        text("etaz", 2),
+        text("psk", 10),
+        text("dr_zkr", 6),
+        text("lt", 6),
+        text("tloustka", 6),
+        number("obmyti", 4),
+        number("vek", 4),
+        number("etaz_pp", 12, 4),
+        number("zakm", 5, 1),
+        number("zast", 6, 2),
+        number("bon_a", 5, 1),
+        number("bon_r", 2),
+        number("hs", 3),
+        number("imise", 1),
+        number("dr_zas_cel", 12, 2),
+        number("dr_to", 12, 2),
+        number("dr_tv", 12, 2),
+        text("m_z_zasoby", 4),
+        text("bzl", 10),
+        number("bzl_p", 12, 4),
+        text("jp", 10),
+        number("jp_p", 12, 4),
+        number("druh_poz", 3),
+    });
+}
+
+Table convertedTable(const FstFile& file, const std::vector<DefinitionLine>& definition, const QString& path)
+{
+    Table table = emptyConvertedTable();
+    // For each column of the table that the file feeds, the position of its field in the file.
+    std::vector<std::pair<int, qsizetype>> sources;
+    for (const DefinitionLine& line : definition) {
+        const auto column = table.findField(line.column);
+        const auto found = std::ranges::find_if(file.fields, [&](const QString& name) {
+            return name.compare(line.field, Qt::CaseInsensitive) == 0;
+        });
+        const qsizetype position = found == file.fields.end() ? -1 : found - file.fields.begin();
+        if (column && position >= 0)
+            sources.emplace_back(*column, position);
+    }
+
+    for (std::size_t record = 0; record < file.records.size(); ++record) {
+        const int row = table.append();
+        for (const auto& [column, position] : sources) {
+            const Field& field = table.fields()[column];
+            QString value = file.records[record][position];
+            const auto fail = [&](const QString& cause) {
+                throw FileFailure(path, QString("má ve větě %1 v položce %2 %3")
+                                            .arg(record + 1)
+                                            .arg(file.fields[position], cause));
+            };
+            try {
+                if (field.type == FieldType::Numeric) {
+                    bool isNumber = true;
+                    const QString digits = value.trimmed().replace(',', '.');
+                    const double figure = digits.isEmpty() ? 0 : digits.toDouble(&isNumber);
+                    if (!isNumber)
+                        fail("hodnotu \"" + value + "\", která není číslem");
+                    table.set(row, column, figure);
+                } else {
+                    if (losesBlanks(field.name))
+                        value.remove(' ');
+                    else if (field.name == "dr_zkr")
+                        value = speciesCode(value);
+                    else
+                        value = value.trimmed();
+                    if (value.size() > field.width)
+                        fail("hodnotu \"" + value + "\", delší než " + QString::number(field.width) +
+                             " znaků");
+                    table.set(row, column, value);
+                }
+            } catch (const FileFailure&) {
+                throw;
+            } catch (const Failure&) {
+                fail("hodnotu \"" + value + "\", která se do tabulky nevejde");
+            }
+        }
+    }
+    return table;
+}
+
+} // namespace orvela

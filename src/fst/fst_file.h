@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+
+#include <vector>
+
+// The FST text layout of forest management plans: a line "@", a line "&", the number of fields, their
+// names one a line, the number of records, and one line a record with its values joined by "@".
+
+namespace orvela {
+
+struct FstFile {
+    QStringList fields;
+    std::vector<QStringList> records; ///< each with one value for each field
+};
+
+/// Reads a file in Windows-1250, or in UTF-8 when it begins with that mark, with LF or CR LF line ends.
+/// A file that breaks the layout throws a FileFailure that says where.
+FstFile readFst(const QString& path);
+
+/// Writes the file in Windows-1250 with CR LF, in place of an older one. A value can't hold "@" or a line
+/// end, so each is written as a blank.
+void writeFst(const QString& path, const FstFile& file);
+
+} // namespace orvela

@@ -1,0 +1,73 @@
+#include "fst/converted_table.h"
+#include "platform/files/code_page.h"
+#include "platform/files/file_names.h"
+#include "platform/files/safe_save.h"
+#include "platform/forms/launcher.h"
+#include "support/folders.h"
+
+#include <gtest/gtest.h>
+
+namespace orvela {
+namespace {
+
+/// Runs the converter in a scratch folder on an FST file of these bytes, with the delivered definition.
+class Converter : public testing::Test {
+protected:
+    std::optional<Table> convert(const QByteArray& fst, const QString& definition = "X_jis.def")
+    {
+        saveFile(folder.path("les.FST"), fst);
+        EXPECT_TRUE(runToEnd(ORVELA_KNVY, {deliveredFolder() + "CISEL/" + definition, folder.path("les.FST")},
+                             folder.path()));
+        return Table::readIfPresent(folder.path(convertedTableName));
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(Converter, MatchesColumnsByNameInAnyOrder)
+{
+    // Columns that the definition doesn't know are passed over; those that the file lacks stay empty.
+    const auto table =
+        convert(encoded(u"@\r\n&\r\n7\r\nDR_ZKR\r\nETAZ_PP\r\nJINE\r\nODD\r\nDIL\r\nPOR\r\nNIC\r\n2\r\n"
+                        u"5@0,35@x@7@ 1 @a 2@\r\n"
+                        u"BK@1.5@@12@@3@\r\n"));
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->count(), 2);
+    const Row first = (*table)[0];
+    EXPECT_EQ(first.text("dr_zkr"), " 5");
+    EXPECT_EQ(first.number("etaz_pp"), 0.35);
+    EXPECT_EQ(first.number("odd"), 7);
+    EXPECT_EQ(first.text("dil"), "1");
+    EXPECT_EQ(first.text("por"), "a2");
+    EXPECT_EQ(first.number("vek"), 0);
+    EXPECT_EQ((*table)[1].text("dr_zkr"), "BK");
+    EXPECT_EQ((*table)[1].number("etaz_pp"), 1.5);
+}
+
+TEST_F(Converter, ReadsUtf8WithItsMarkAndLineFeeds)
+{
+    const auto table = convert("\xEF\xBB\xBF@\n&\n3\nODD\nKU_NAZ\nNIC\n1\n3@Křtiny@\n", "bzl.def");
+    ASSERT_TRUE(table);
+    EXPECT_EQ((*table)[0].text("ku_naz"), "Křtiny");
+}
+
+TEST_F(Converter, FileThatBreaksTheLayoutGivesNoTable)
+{
+    const QByteArray broken[] = {
+        "",
+        "&\r\n@\r\n1\r\nODD\r\n0\r\n",              // the markers swapped
+        "@\r\n&\r\n2\r\nODD\r\n0\r\n",              // fewer names than counted
+        "@\r\n&\r\n2\r\nODD\r\nNIC\r\n2\r\n7@\r\n", // fewer records than counted
+        "@\r\n&\r\n2\r\nODD\r\nNIC\r\n1\r\n7@\r\n8@\r\n",
+        "@\r\n&\r\n2\r\nODD\r\nNIC\r\n1\r\n7\r\n",   // a record of too few fields
+        "@\r\n&\r\n2\r\nODD\r\nNIC\r\n1\r\n7@@\r\n", // and of too many
+        "@\r\n&\r\n2\r\nODD\r\nNIC\r\n1\r\n7a@\r\n", // a number that is none
+        "@\r\n&\r\n2\r\nODD\r\nNIC\r\nx\r\n",
+        "@\r\n&\r\n2\r\nODD\r\nNIC\r\n1\r\n1234567@\r\n", // too wide
+    };
+    for (const QByteArray& fst : broken)
+        EXPECT_FALSE(convert(fst)) << fst.toStdString();
+}
+
+} // namespace
+} // namespace orvela
