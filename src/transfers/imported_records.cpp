@@ -1,0 +1,76 @@
+#include "transfers/imported_records.h"
+
+#include "engine/regulation.h"
+#include "platform/basics/rounding.h"
+#include "platform/tables/table.h"
+#include "workspace/workspace.h"
+
+#include <QHash>
+#include <QString>
+
+namespace orvela {
+namespace {
+
+bool fits(double value, int width, int decimals)
+{
+    return QString::number(rounded(value, decimals), 'f', decimals).size() <= width;
+}
+
+} // namespace
+
+const Species* speciesByAbbreviation(const Regulation& regulation, const QString& abbreviation)
+{
+    const std::string wanted = abbreviation.trimmed().toUpper().toStdString();
+    if (wanted.empty())
+        return nullptr;
+    const Species* found = nullptr;
+    for (const auto& [code, species] : regulation.species) {
+        if (species.zkratka == wanted && (!found || code < found->s55))
+            found = &species;
+    }
+    return found;
+}
+
+bool dropTooWide(Record& record)
+{
+    bool dropped = false;
+    for (const RecordField<Record>& field : Record::fields()) {
+        const auto drop = [&](auto& value) {
+            if (!fits(value, field.width, field.decimals)) {
+                value = 0;
+                dropped = true;
+            }
+        };
+        if (const auto* number = std::get_if<double Record::*>(&field.member))
+            drop(record.**number);
+        else if (const auto* whole = std::get_if<int Record::*>(&field.member))
+            drop(record.**whole);
+    }
+    return dropped;
+}
+
+CadastralNames cadastralNames(const Workspace& workspace)
+{
+    struct ByCode {
+        QHash<QString, QString> shortCode, fullCode;
+    };
+    auto names = std::make_shared<ByCode>();
+    if (const auto table = Table::readIfPresent(workspace.pthc + "katastry.dbf")) {
+        const int name = table->fieldIndex("nazev_kata");
+        const int code = table->fieldIndex("katuz");
+        const int fullCode = table->fieldIndex("katuze_kod");
+        for (int row = table->count() - 1; row >= 0; --row) { // so that the first row of a code stays
+            if ((*table)[row].isDeleted())
+                continue;
+            names->shortCode.insert((*table)[row].text(code), (*table)[row].text(name).trimmed());
+            names->fullCode.insert((*table)[row].text(fullCode), (*table)[row].text(name).trimmed());
+        }
+    }
+    return [names](const QString& code) {
+        if (code.trimmed().isEmpty())
+            return QString();
+        return names->shortCode.value(code, names->fullCode.value(code));
+    };
+}
+
+} // namespace orvela
