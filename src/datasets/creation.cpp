@@ -15,16 +15,6 @@ namespace {
 
 constexpr int longestName = 31;
 
-/// The index is named by what stands before the first dot, so a name with a dot would share another's.
-Verdict checkName(const QString& name, bool refusingBlanks)
-{
-    if (name.contains('.') || !isPlainFileName(name))
-        return refuse(R"(Jméno souboru nesmí obsahovat tečku ani znaky \ / : * ? " < > |)");
-    if (refusingBlanks && name.trimmed().contains(' '))
-        return refuse("Jméno souboru nesmí obsahovat mezery");
-    return accept();
-}
-
 bool mayCreate(const DataSetFile& file, const QString& shownName)
 {
     return !fileExists(file.path()) || mayOverwrite(shownName);
@@ -41,6 +31,15 @@ Record firstRecord(const QString& ico)
 }
 
 } // namespace
+
+Verdict checkName(const QString& name, bool refusingBlanks)
+{
+    if (name.contains('.') || !isPlainFileName(name))
+        return refuse(R"(Jméno souboru nesmí obsahovat tečku ani znaky \ / : * ? " < > |)");
+    if (refusingBlanks && name.trimmed().contains(' '))
+        return refuse("Jméno souboru nesmí obsahovat mezery");
+    return accept();
+}
 
 std::optional<QString> askNewName(const QString& title, const QString& prefix, bool refusingBlanks)
 {

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "datasets/kinds.h"
+#include "platform/forms/messages.h"
 
 #include <optional>
 
 namespace orvela {
+
+/// The rule for a typed name: it stays in its folder and has no dot, since the index is named by what stands
+/// before the first dot; with `refusingBlanks` it has no blanks inside either.
+Verdict checkName(const QString& name, bool refusingBlanks = false);
 
 /// The name dialog of a new file: the name typed after the prefix, which may not leave the folder nor hide
 /// an extension, and with `refusingBlanks` may have no blanks inside; none after "Zpět".

@@ -90,12 +90,12 @@ std::optional<DataSetFile> pick(const Workspace& workspace, const Picker& picker
     return DataSetFile(workspace, kind(), list.selectedFiles().first());
 }
 
-std::optional<DataSetFile> fil(const Workspace& workspace, const QString& title)
+std::optional<DataSetFile> fil(const Workspace& workspace, const QString& title, const DataSetKind& start)
 {
     return pick(workspace, {.title = title,
                             .hint = openingHint,
                             .options = allKinds(),
-                            .start = &ownData,
+                            .start = &start,
                             .backgroundGoesBack = true});
 }
 

@@ -26,7 +26,8 @@ struct Picker {
 std::optional<DataSetFile> pick(const Workspace& workspace, const Picker& picker);
 
 /// The general picker, over all four kinds of valuation data sets.
-std::optional<DataSetFile> fil(const Workspace& workspace, const QString& title = "Otevírání souboru");
+std::optional<DataSetFile> fil(const Workspace& workspace, const QString& title = "Otevírání souboru",
+                               const DataSetKind& start = ownData);
 
 /// The picker of simplified data sets alone.
 std::optional<DataSetFile> fil_j(const Workspace& workspace);

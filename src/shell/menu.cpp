@@ -31,8 +31,10 @@
 #include "sorttables/rate_files.h"
 #include "sorttables/share_editor.h"
 #include "sorttables/simplified_sortimentation.h"
+#include "transfers/line_break_addon.h"
 #include "transfers/ms_dos_export.h"
 #include "transfers/spreadsheet_export.h"
+#include "transfers/xml_reader.h"
 #include "valuation/case_editor.h"
 #include "yield/yield_editor.h"
 
@@ -227,7 +229,7 @@ std::vector<Pad> ocemen()
                         bar("3.1.1.4.4. Dle těžby výchovné  (TV) "),
                     }),
                 }),
-                bar("3.1.2. Ze souborů XML (výměnný formát) do IS LH"),
+                bar("3.1.2. Ze souborů XML (výměnný formát) do IS LH", xml_ishl),
             }),
             popup("3.2. Export dat (EXCEL)  ", " Převody oceňovacích dat a výsledků do EXCELu", {
                 bar(" 3.2.1. Použití definovaného přenosu do \"EXCELu\" ", exportSpreadsheet),
@@ -334,7 +336,7 @@ std::vector<Pad> ocemen()
                 bar("5.2.3. Změna u souboru SORTIMENTACE "),
             }),
             bar("5.3. Konverze indexů z nižších verzí ", rebuildIndex),
-            bar("5.4. Konverze formátu XML na TXT mod (CR+LF) "),
+            bar("5.4. Konverze formátu XML na TXT mod (CR+LF) ", startLineBreakAddon),
             greyed("5.5. Konverze výpočtu ČSH dle modelu "),
             separator(),
             popup("5.6. Zadání podmínek výběrů z dat souborů", "Výběrová kriteria ", {

@@ -6,6 +6,8 @@
 #include "platform/files/failure.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
+#include "platform/tables/table.h"
+#include "platform/tables/worksheet.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -32,6 +34,16 @@ void deliverFile(const QString& source, const QString& folder)
     }
 }
 
+/// The workbook of the LČR import: the headings of the transfer file, which the user fills in below them.
+void deliverLcrWorkbook(const QString& cisel)
+{
+    const Table table = Table::read(cisel + "LCR_LHP.dbf");
+    QStringList headings;
+    for (const Field& field : table.fields())
+        headings << field.name;
+    saveWorksheet(table, {}, headings, cisel + "LCR_LHP.xls");
+}
+
 void deliver(const QString& data, const QString& target)
 {
     for (const char* folder : applicationFolders)
@@ -44,6 +56,7 @@ void deliver(const QString& data, const QString& target)
     }
     deliverRegulation(target);
     deliverSortimentation(target);
+    deliverLcrWorkbook(target + "CISEL/");
 }
 
 } // namespace

@@ -1,0 +1,422 @@
+#include "transfers/fst_import.h"
+
+#include "datasets/area_check/source_pickers.h"
+#include "datasets/selection/selection.h"
+#include "engine/codes.h"
+#include "engine/recomputation.h"
+#include "engine/site_class.h"
+#include "fst/converted_table.h"
+#include "platform/files/file_names.h"
+#include "platform/files/safe_save.h"
+#include "platform/forms/form.h"
+#include "platform/forms/launcher.h"
+#include "platform/forms/notices.h"
+#include "platform/forms/table_view.h"
+#include "platform/tables/records.h"
+#include "transfers/import_target.h"
+#include "transfers/imported_records.h"
+#include "workspace/workspace.h"
+
+#include <QDir>
+
+namespace orvela {
+namespace {
+
+constexpr double squareMetresInHectare = 10000;
+const char* const importHeading = "Import a výpočet ocenění v souboru: ";
+
+/// Where the data of an FST file go, and what is said when there are none.
+struct FstKind {
+    const char* file;       ///< as the picker's title names it
+    const char* mask;       ///< of the picker
+    const char* definition; ///< in the code-list folder
+    const char* noData;
+    const char* noDataTitle;
+};
+
+const FstKind stands{"pp.fst", "*pp.FST", "X_jis.def",
+                     "Váš imporovaný soubor dat neobsahuje data lesních pozemků", "Import lesních pozemků"};
+const FstKind bareLand{"bzl.fst", "*bz*.FST", "bzl.def", "Váš imporovaný soubor dat neobsahuje data bezlesí",
+                       "Import BZL"};
+const FstKind otherLand{"jp.fst", "*jp.FST", "jp.def",
+                        "Váš imporovaný soubor dat neobsahuje data nelesních pozemků",
+                        "Import nelesních pozemků"};
+
+QString programPath(const Workspace& workspace, const QString& name)
+{
+#ifdef Q_OS_WIN
+    return workspace.programFolder + name + ".exe";
+#else
+    return workspace.programFolder + name;
+#endif
+}
+
+/// Runs the converter on the FST file, in the data folder; its table, or none when it wrote none. An older
+/// table goes first, so that it is never imported in place of the new one.
+std::optional<Table> knvy(const Workspace& workspace, const FstKind& kind, const QString& fstFile)
+{
+    const QString converted = workspace.path + convertedTableName;
+    removeFile(converted);
+    const QString program = programPath(workspace, "knvy");
+    const QStringList arguments{QDir::toNativeSeparators(workspace.pthc + kind.definition),
+                                QDir::toNativeSeparators(fstFile)};
+    {
+        const BusyNotice busy = wtx();
+        if (!runToEnd(program, arguments, workspace.path))
+            throw FileFailure(program, "nelze spustit");
+    }
+    return Table::readIfPresent(converted);
+}
+
+/// The picker of the FST file, then the converter.
+std::optional<Table> convertedRows(const Workspace& workspace, const FstKind& kind)
+{
+    const QString title = QString("Otevírání souboru pro IMPORT dat \"%1\" - IS LH").arg(kind.file);
+    const auto fstFile = fil_zdr(workspace, kind.mask, title);
+    if (!fstFile)
+        return std::nullopt;
+    auto converted = knvy(workspace, kind, *fstFile);
+    if (!converted)
+        tell(kind.noData, kind.noDataTitle);
+    return converted;
+}
+
+/// What every kind of FST record takes from its row.
+Record placedRecord(Row row, const QString& owner)
+{
+    Record record;
+    record.x40 = QString("%1").arg(row.number("odd"), 3).toStdString();
+    record.x41 = (row.text("dil") + row.text("por")).toStdString();
+    record.katastr = row.text("ku_naz").trimmed().toStdString();
+    record.d14 = row.text("pas_ohr").toStdString();
+    record.ico = owner.toStdString();
+    record.dr_p = forestLand;
+    return record;
+}
+
+int whole(Row row, const char* field)
+{
+    return static_cast<int>(std::lround(row.number(field)));
+}
+
+/// The code of a species that the plan gives by its abbreviation.
+std::string speciesOf(const QString& given, const Regulation& regulation)
+{
+    const QString trimmed = given.trimmed();
+    if (!trimmed.isEmpty() && trimmed.front().isLetter()) {
+        if (const Species* species = speciesByAbbreviation(regulation, trimmed))
+            return species->s55;
+    }
+    return given.toStdString();
+}
+
+Record standRecord(Row row, const QString& owner, const Regulation& regulation)
+{
+    Record record = placedRecord(row, owner);
+    record.y39 = row.text("psk").toStdString();
+    record.x411 = row.text("etaz").toStdString();
+    record.obm = whole(row, "obmyti");
+    record.p18 = record.veku = whole(row, "vek");
+    record.p17 = std::round(row.number("etaz_pp") * squareMetresInHectare); // the field holds whole m2
+    record.zast = row.number("zast");
+    record.p25 = record.p17 * record.zast / 100;
+    record.p22 = row.number("zakm");
+    record.p28 = whole(row, "bon_a");
+    record.s55 = speciesOf(row.text("dr_zkr"), regulation);
+    record.p21_p21ch = row.text("lt").toStdString();
+    record.hs = whole(row, "hs");
+    record.p61 = whole(row, "imise");
+    record.dr_zas_cel = row.number("dr_zas_cel");
+    record.dr_to = row.number("dr_to");
+    record.dr_tv = row.number("dr_tv");
+    record.tloustka = row.text("tloustka").trimmed().replace(',', '.').toDouble();
+    return record;
+}
+
+Record bareLandRecord(Row row, const QString& owner)
+{
+    Record record = placedRecord(row, owner);
+    record.y39 = row.text("bzl").trimmed().toStdString();
+    record.p17 = record.p25 = row.number("bzl_p") * squareMetresInHectare;
+    record.zast = 100;
+    record.bos = 1;
+    record.s55 = "00";
+    record.p21_p21ch = "XX";
+    return record;
+}
+
+Record otherLandRecord(Row row, const QString& owner)
+{
+    Record record = placedRecord(row, owner);
+    record.y39 = "00";
+    record.p17 = record.p25 = record.parc_m2 = row.number("jp_p") * squareMetresInHectare;
+    record.zast = 100;
+    record.s55 = "xx";
+    record.p21_p21ch = row.text("jp").trimmed().toStdString();
+    record.dr_p = whole(row, "druh_poz");
+    return record;
+}
+
+using Conversion = std::function<Record(Row)>;
+
+/// Appends a record for each converted row. Returns the rows of those that held a number too wide for its
+/// field, which stay incomplete.
+std::vector<int> appendConverted(ImportTarget& target, const Table& converted, const Conversion& conversion,
+                                 bool showsProgress)
+{
+    std::optional<Progress> progress;
+    if (showsProgress)
+        progress.emplace(importHeading, "ISLH");
+    const Records<Record> records(target.records);
+    std::vector<int> damaged;
+    target.records.rewrite([&] {
+        for (int row = 0; row < converted.count(); ++row) {
+            if (progress)
+                progress->ind(converted.count(), row + 1);
+            Record record = conversion(converted[row]);
+            if (dropTooWide(record))
+                damaged.push_back(target.records.count());
+            records.append(target.records, record);
+        }
+    });
+    return damaged;
+}
+
+/// The land deduction of a threat zone: its code, and the default percentage of zones A to C.
+void deductLand(Record& record, const Deductions& deductions)
+{
+    const QString zone = QString::fromStdString(record.d14).toUpper();
+    static const QStringList zones{"A", "B", "C"};
+    const qsizetype index = zones.indexOf(zone);
+    if (index >= 0) {
+        record.kd = "1." + std::to_string(index + 1);
+        record.psd = deductions.land[index];
+    }
+    if (record.psd == 0)
+        record.kd = record.kd2 = "    ";
+}
+
+/// The stand deduction of an imission damage zone 1 to 5, with the default percentage of its degree.
+void deductStand(Record& record, const Deductions& deductions)
+{
+    if (record.p61 >= 1 && record.p61 <= 5) {
+        record.kp = "1." + std::to_string(6 - record.p61);
+        record.psp = -deductions.stand[record.p61 - 1];
+    } else {
+        record.kp = std::to_string(record.p61);
+    }
+}
+
+void setAllFlags(Record& record)
+{
+    record.t1 = record.t2 = record.t3 = record.t4 = record.t5 = record.t6 = record.t7 = record.t8 = true;
+}
+
+} // namespace
+
+void pre_tst(Record& record, const Deductions& deductions, int dif, const Regulation& regulation,
+             ValuationMethod method)
+{
+    record.t1 = record.t2 = record.t3 = record.t4 = record.t5 = record.t6 = record.t7 = record.t8 = false;
+    record.parcela = "    " + record.d6;
+    record.podlomeni = record.d64;
+    record.zast = record.p17 > 0 ? record.p25 / record.p17 * 100 : 0;
+    record.veku = record.p18 + dif;
+    deductLand(record, deductions);
+    deductStand(record, deductions);
+    record.t1 = record.p17 > 0;
+    record.t2 = record.p25 > 0;
+    const bool siteTypeKnown = regulation.slt.find(record.p21_p21ch).has_value();
+    record.t4 = record.t5 = siteTypeKnown;
+    record.t3 = record.veku >= 0;
+
+    const std::string code = speciesCode(record.s55);
+    if (code == "35" || code == "98" || code == "96") {
+        record.s55 = "96";
+        record.t3 = record.t4 = record.t6 = record.t7 = record.t8 = true;
+    } else if (code == "33" || code == "39" || code == "75") {
+        record.bos = 9;
+        record.p28 = 0;
+        record.t8 = true;
+    } else if (code == "91" || code == "97") {
+        record.bos = 5;
+        record.p28 = 0;
+        record.t8 = true;
+    }
+    const bool speciesKnown = regulation.findSpecies(record.s55) != nullptr;
+    record.t7 |= speciesKnown;
+    record.t6 |= record.p22 >= 0 && record.p22 <= 15;
+    if (record.p28 > 0 && record.p28 < 10) {
+        record.bos = record.p28;
+        record.p28 = 0;
+        record.t8 = true;
+    }
+    const int group = regulation.groupOf(record.s55);
+    if (record.p28 > 9 && group != 0) {
+        record.bos = bs(record, regulation);
+        record.t8 = true;
+    }
+    const std::string species = speciesCode(record.s55);
+    if (species == "00")
+        setAllFlags(record);
+    if (species == "96")
+        record.t8 = true;
+
+    const bool complete = record.p25 > 0 && record.bos > 0 && record.bos <= rb(group) && speciesKnown &&
+                          record.p18 > 0 && record.obm > 0 && siteTypeKnown;
+    record.tf = false;
+    if (complete) {
+        setAllFlags(record);
+        record.tf = true;
+        valueInBatch(record, regulation, method);
+    }
+    if (species == "00" || species == "96" || species == "  ") {
+        record.tf = true;
+        valueInBatch(record, regulation, method);
+        record.tf = true;
+    }
+}
+
+namespace {
+
+/// Completes and values the appended records, as one rewrite. One whose completion can't be stored stays
+/// as it was converted, incomplete.
+void completeAppended(Workspace& workspace, ImportTarget& target, const Deductions& deductions,
+                      const std::vector<int>& damaged)
+{
+    const Regulation& regulation = workspace.regulation();
+    const Records<Record> records(target.records);
+    Progress progress(importHeading, target.file.name());
+    target.records.rewrite([&] {
+        for (int row = target.firstNew; row < target.records.count(); ++row) {
+            progress.ind(target.records.count(), row + 1);
+            if (target.records[row].isDeleted())
+                continue;
+            Record record = records.read(target.records[row]);
+            if (std::ranges::find(damaged, row) == damaged.end()) {
+                Record completed = record;
+                pre_tst(completed, deductions, target.header.dif(), regulation, target.file.kind().method);
+                if (!dropTooWide(completed)) {
+                    records.write(target.records, row, completed);
+                    continue;
+                }
+            }
+            record.tf = false;
+            records.write(target.records, row, record);
+        }
+    });
+}
+
+/// Lets the user choose which of the appended records to keep, and drops the others. `damaged` follows the
+/// records that stay.
+void selectAppended(Workspace& workspace, ImportTarget& target, std::vector<int>& damaged)
+{
+    const SelectionMode mode = sep();
+    sep_imp(workspace, target.records, mode, target.firstNew);
+    const int ind = target.records.fieldIndex("ind");
+    Rows kept;
+    std::vector<int> stillDamaged;
+    for (int row = 0; row < target.records.count(); ++row) {
+        if (row >= target.firstNew && target.records[row].text(ind) == "*")
+            continue;
+        if (std::ranges::find(damaged, row) != damaged.end())
+            stillDamaged.push_back(static_cast<int>(kept.size()));
+        kept.push_back(row);
+    }
+    target.records = target.records.copyRows(kept);
+    damaged = std::move(stillDamaged);
+}
+
+/// The converted rows, in a view in which they can still be corrected.
+void showConverted(Workspace& workspace, Table& converted)
+{
+    Cursor cursor(converted);
+    Columns columns = allColumns(converted);
+    for (Column& column : columns)
+        column.editable = true;
+    showTableView(cursor, {.title = convertedTableName, .columns = columns, .window = workspace.brw()});
+}
+
+Deductions noDeductions()
+{
+    return {};
+}
+
+void importLand(Workspace& workspace, const FstKind& kind, bool valued)
+{
+    auto target = fil_imp(workspace, NewPlan::Blank);
+    if (!target)
+        return;
+    const auto converted = convertedRows(workspace, kind);
+    if (!converted)
+        return;
+    const QString owner = target->owner;
+    const Conversion conversion = valued ? Conversion([&](Row row) { return bareLandRecord(row, owner); })
+                                         : Conversion([&](Row row) { return otherLandRecord(row, owner); });
+    const auto damaged = appendConverted(*target, *converted, conversion, valued);
+    if (valued)
+        completeAppended(workspace, *target, noDeductions(), damaged);
+    target->save();
+}
+
+} // namespace
+
+Deductions saz_sr()
+{
+    Deductions deductions{{60, 40, 20}, {20, 30, 40, 60, 80}};
+    const Deductions largest = deductions;
+    Form form("ZADÁNÍ IMPLICITNÍCH PROCENT SRÁŽEK PŘI PŘEVODU");
+    const auto row = [&](const QString& caption, int& value, int maximum) -> Items {
+        Box& box = form.box(bound(value, 2)).check([&value, maximum] {
+            return value >= 0 && value <= maximum
+                       ? accept()
+                       : refuse(QString("Procentická srážka max. %1 %").arg(maximum), "Chyba dat");
+        });
+        return {caption, across({box, "%", stretch})};
+    };
+    const char* const degrees[] = {"I", "II", "IIIa", "IIIb", "IVa"};
+    std::vector<Items> standRows;
+    for (int degree = 0; degree < 5; ++degree)
+        standRows.push_back(row(QString("Stupeň poškození %1:").arg(degrees[degree]),
+                                deductions.stand[degree], largest.stand[degree]));
+    std::vector<Items> landRows;
+    for (int zone = 0; zone < 3; ++zone)
+        landRows.push_back(row(QString("Pásmo ohrožení %1:").arg(QChar('A' + zone)), deductions.land[zone],
+                               largest.land[zone]));
+    form.add(across(
+        {framed("SRÁŽKY PRO POROST", aligned(standRows)), framed("SRÁŽKY PRO POZEMEK", aligned(landRows))}));
+    form.addButtons({form.okButton()});
+    form.run();
+    return deductions;
+}
+
+void pre_islh(Workspace& workspace)
+{
+    const Deductions deductions = saz_sr();
+    auto target = fil_imp(workspace, NewPlan::Asked);
+    if (!target)
+        return;
+    auto converted = convertedRows(workspace, stands);
+    if (!converted)
+        return;
+    showConverted(workspace, *converted);
+    const Regulation& regulation = workspace.regulation();
+    const QString owner = target->owner;
+    auto damaged = appendConverted(
+        *target, *converted, [&](Row row) { return standRecord(row, owner, regulation); }, true);
+    selectAppended(workspace, *target, damaged);
+    completeAppended(workspace, *target, deductions, damaged);
+    target->save();
+}
+
+void pre_bzlx(Workspace& workspace)
+{
+    importLand(workspace, bareLand, true);
+}
+
+void pre_jp(Workspace& workspace)
+{
+    importLand(workspace, otherLand, false);
+}
+
+} // namespace orvela
