@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datasets/kinds.h"
-#include "datasets/plan_header.h"
+#include "records/plan_header.h"
 #include "platform/tables/table.h"
 
 #include <optional>
