@@ -1,8 +1,8 @@
 #pragma once
 
 #include "datasets/kinds.h"
-#include "records/plan_header.h"
 #include "platform/tables/table.h"
+#include "records/plan_header.h"
 
 #include <optional>
 
