@@ -31,6 +31,8 @@
 #include "sorttables/rate_files.h"
 #include "sorttables/share_editor.h"
 #include "sorttables/simplified_sortimentation.h"
+#include "transfers/fst_import.h"
+#include "transfers/lcr_import.h"
 #include "transfers/line_break_addon.h"
 #include "transfers/ms_dos_export.h"
 #include "transfers/spreadsheet_export.h"
@@ -219,9 +221,9 @@ std::vector<Pad> ocemen()
             popup("3.1. Import dat (XML, ISLH, LHP) ",
                   "Import dat ze souborů různého typu uložení taxačních veličin", {
                 popup("3.1.1. Ze souborů IS LH (Standard)", "Import dat ze souborů ISLH", {
-                    bar("3.1.1.1. Porosty - PP.FST  "),
-                    bar("3.1.1.2. Bezlesí - BZL.FST "),
-                    bar("3.1.1.3. Jiné pozemky - JP.FST "),
+                    bar("3.1.1.1. Porosty - PP.FST  ", pre_islh),
+                    bar("3.1.1.2. Bezlesí - BZL.FST ", pre_bzlx),
+                    bar("3.1.1.3. Jiné pozemky - JP.FST ", pre_jp),
                     popup("3.1.1.4. Sortimentace - PP.FST ", "Import dat ze souborů ISLH", {
                         bar("3.1.1.4.1. Dle porostní zásoby (PZ) "),
                         bar("3.1.1.4.2. Dle těženího etátu  (TE) "),
@@ -243,7 +245,7 @@ std::vector<Pad> ocemen()
             bar("3.5. Export dat pro MS-DOS", exportForMsDos),
             bar("3.6. Export neles. pozemků pro neles. porosty", copy_nlp),
             separator(),
-            bar("3.7. Import dat LHP ze souborů *.XLS od LČR "),
+            bar("3.7. Import dat LHP ze souborů *.XLS od LČR ", pre_lcr),
         }},
         {" Výpočty ", 'V', "Vlastní oceňování včetně tiskových výstupů", {
             popup("4.1. Věcné oceňování ",

@@ -1,6 +1,7 @@
 #include "safety/writing_commands.h"
 
 #include "datasets/data_set.h"
+#include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
 #include "support/data_sets.h"
 #include "support/turns.h"
@@ -153,6 +154,11 @@ std::vector<WritingCommand> writingCommands()
          Renames::Several},
         {"yieldOwner", "5.2.2", {pickYield(), answer("změnu majitele"), in("Registr majitelů", "Enter")}},
         {"yieldUpgrade", "4.2.4.2", {pickYield("Alt+I"), in("Směrování tisku", "Esc")}},
+        {"standImport",
+         "3.1.1.1",
+         {in("ZADÁNÍ IMPLICITNÍCH PROCENT", "Enter"), in("Založení nového souboru pro IMPORT", "Alt+I"),
+          pick(), in("Otevírání souboru pro IMPORT dat", "Down Enter"), in("PRE_jis", "Esc"),
+          in("Výběr / separace záznamů importu", "Enter")}},
         {"printFile", "4.1.3.2", {pick(), in("Směrování tisku", "Alt+A Enter"), byParcel}},
         {"document",
          "4.1.3.2",
@@ -200,6 +206,10 @@ void Writing::writeUsersFiles(int recordCount)
     makeFolder(workspace->ptheusr);
     for (const char* name : {"majitele.dbf", "hs.dbf"})
         Table::read(workspace->pthc + name).copyRows({0}).saveAs(workspace->ptheusr + name);
+    // The stand import runs the converter of the installation.
+    QFile::copy(ORVELA_KNVY, folder.path(fileNameOf(ORVELA_KNVY)));
+    saveFile(workspace->path + "lesPP.FST", "@\r\n&\r\n5\r\nODD\r\nETAZ_PP\r\nVEK\r\nDR_ZKR\r\nNIC\r\n1\r\n"
+                                            "7@0.5@60@SM@\r\n");
     start_.emplace(folder.path());
 }
 

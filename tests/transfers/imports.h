@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/recomputation.h"
 #include "platform/files/code_page.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
+#include "platform/tables/records.h"
+#include "records/layouts.h"
 #include "support/data_sets.h"
 #include "support/program.h"
 
@@ -10,6 +13,35 @@
 #include <QDir>
 
 namespace orvela {
+
+/// Two stand groups of one stand, the first with two storeys, the second without a threat zone; a bare
+/// land whose name holds "@" and an entity; other land whose cadastral code is no area's.
+inline const QString twoStandGroups = R"(<?xml version="1.0" encoding="windows-1250"?>
+<DATAISLH>
+<LHC LHC_KOD="611000" LHC_NAZ="Křtiny">
+<ODD ODD="7" KATUZE_KOD="676730">
+<DIL DIL="a">
+<POR POR="1">
+<PSK PSK="1" PAS_OHR="B" LT="3K" HS="45" IMISE="5">
+<ETZ ETAZ="1" ETAZ_PP="0.35" VEK="60" OBMYTI="100" ZAKM="9">
+<DRV DR_ZKR="sm" ZAST="60" BON_A="28" TLOUSTKA="24" DR_ZAS_CEL="120.5" DR_TO="10" DR_TV="5"/>
+<DRV DR_ZKR="BK" ZAST="40" BON_A="7"></DRV>
+</ETZ>
+<ETZ ETAZ="2" ETAZ_PP="0.2" VEK="12" OBMYTI="100" ZAKM="3"/>
+</PSK>
+<PSK PSK="2" LT="5B" HS="45">
+<ETZ ETAZ="1" ETAZ_PP="1.2" VEK="90" OBMYTI="110" ZAKM="10">
+<DRV DR_ZKR="35" ZAST="100" BON_A="5" KU_KOD="67673"/>
+</ETZ>
+</PSK>
+</POR>
+<BZL BZL="A@&amp;" BZL_P="0.12" PAS_OHR="A"/>
+<JP JP="JP1" JP_P="0.5" DRUH_POZ="2" KU_KOD="99999"/>
+</DIL>
+</ODD>
+</LHC>
+</DATAISLH>
+)";
 
 /// The fixture of the imports: an installation with the converter beside the program.
 class Imports : public Program {
@@ -74,6 +106,22 @@ protected:
         const qsizetype row = listed.indexOf(name);
         ASSERT_GE(row, 0) << listed.join(", ").toStdString();
         user.press(QString("Down ").repeated(row + 1) + "Enter");
+    }
+
+    /// The record as a data set stores it.
+    static Record stored(const Record& record)
+    {
+        Table table(orvela_def().fields, orvela_def().tags);
+        const Records<Record> access(table);
+        return access.read(table[access.append(table, record)]);
+    }
+
+    /// The same, valued as a recomputation values a record of that method.
+    Record valued(const Record& record, ValuationMethod method = ValuationMethod::AgeValueFactors)
+    {
+        Record result = stored(record);
+        valueInBatch(result, workspace->regulation(), method);
+        return stored(result);
     }
 
     const int year = QDate::currentDate().year();

@@ -6,35 +6,6 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Two stand groups of one stand, the first with two storeys, the second without a threat zone; a bare
-/// land whose name holds "@"; other land whose cadastral code is no area's.
-const QString plan = R"(<?xml version="1.0" encoding="windows-1250"?>
-<DATAISLH>
-<LHC LHC_KOD="611000" LHC_NAZ="Křtiny">
-<ODD ODD="7" KATUZE_KOD="676730">
-<DIL DIL="a">
-<POR POR="1">
-<PSK PSK="1" PAS_OHR="B" LT="3K" HS="45" IMISE="5">
-<ETZ ETAZ="1" ETAZ_PP="0.35" VEK="60" OBMYTI="100" ZAKM="9">
-<DRV DR_ZKR="sm" ZAST="60" BON_A="28" TLOUSTKA="24" DR_ZAS_CEL="120.5" DR_TO="10" DR_TV="5"/>
-<DRV DR_ZKR="BK" ZAST="40" BON_A="7"></DRV>
-</ETZ>
-<ETZ ETAZ="2" ETAZ_PP="0.2" VEK="12" OBMYTI="100" ZAKM="3"/>
-</PSK>
-<PSK PSK="2" LT="5B" HS="45">
-<ETZ ETAZ="1" ETAZ_PP="1.2" VEK="90" OBMYTI="110" ZAKM="10">
-<DRV DR_ZKR="35" ZAST="100" BON_A="24" KU_KOD="67673"/>
-</ETZ>
-</PSK>
-</POR>
-<BZL BZL="A@1" BZL_P="0.12" PAS_OHR="A"/>
-<JP JP="J &amp; 1" JP_P="0.5" DRUH_POZ="2" KU_KOD="99999"/>
-</DIL>
-</ODD>
-</LHC>
-</DATAISLH>
-)";
-
 class XmlReader : public Imports {
 protected:
     void read(const QString& path, const QString& message)
@@ -48,7 +19,7 @@ protected:
 
 TEST_F(XmlReader, WritesALineForEachSpeciesEachStoreyWithoutOneAndEachLandItem)
 {
-    const QString path = source("lesy_krtiny.xml", plan);
+    const QString path = source("lesy_krtiny.xml", twoStandGroups);
     read(path, "Import z XML: " + QDir::toNativeSeparators(path) + " do XML_(PP,JP,BZL).FST proběhl OK");
 
     const QString place = "7@a@1@B@Křtiny@";
@@ -59,15 +30,16 @@ TEST_F(XmlReader, WritesALineForEachSpeciesEachStoreyWithoutOneAndEachLandItem)
                             place + "1@3K@45@5@100@1@0.35@60@9@@sm@60@28@@24@120.5@10@5@",
                             place + "1@3K@45@5@100@1@0.35@60@9@@BK@40@7@@@@@@",
                             place + "1@3K@45@5@100@2@0.2@12@3@@@@@@@@@@",
-                            "7@a@1@@Křtiny@2@5B@45@@110@1@1.2@90@10@@35@100@24@@@@@@"));
-    EXPECT_THAT(linesOf("lesy_kBZ.FST"), ElementsAre("@", "&", "8", "ODD", "DIL", "POR", "PAS_OHR", "KU_NAZ",
-                                                     "BZL", "BZL_P", "NIC", "1", "7@a@@A@Křtiny@A 1@0.12@"));
-    EXPECT_THAT(linesOf("lesy_kJP.FST").mid(12), ElementsAre("1", "7@a@@@Nenalezen 99999@J &amp; 1@0.5@2@"));
+                            "7@a@1@@Křtiny@2@5B@45@@110@1@1.2@90@10@@35@100@5@@@@@@"));
+    EXPECT_THAT(linesOf("lesy_kBZ.FST"),
+                ElementsAre("@", "&", "8", "ODD", "DIL", "POR", "PAS_OHR", "KU_NAZ", "BZL", "BZL_P", "NIC",
+                            "1", "7@a@@A@Křtiny@A &amp;@0.12@"));
+    EXPECT_THAT(linesOf("lesy_kJP.FST").mid(12), ElementsAre("1", "7@a@@@Nenalezen 99999@JP1@0.5@2@"));
 }
 
 TEST_F(XmlReader, RefusesAFileOnOneLineAndTakesItAfterTheAddOn)
 {
-    const QString path = source("les.xml", QString(plan).remove('\n'));
+    const QString path = source("les.xml", QString(twoStandGroups).remove('\n'));
     read(path, "zvolte konverzi XML a opakujte zadání0");
     EXPECT_FALSE(fileExists(workspace->path + "lesPP.FST"));
 
@@ -83,10 +55,10 @@ TEST_F(XmlReader, RefusesWhatBreaksTheLinesOrTheXml)
         QString text;
         QString message;
     } cases[] = {
-        {QString(plan).replace("<DATAISLH>", " <DATAISLH>"), "opakujte zadání1"},
-        {QString(plan).remove("</DATAISLH>"), "opakujte zadání1"},
-        {plan + "<!--" + QString(1024, ' ') + "-->", "opakujte zadání0"},
-        {QString(plan).replace("></DRV>", ">"), "není platný soubor XML: na řádku 11"},
+        {QString(twoStandGroups).replace("<DATAISLH>", " <DATAISLH>"), "opakujte zadání1"},
+        {QString(twoStandGroups).remove("</DATAISLH>"), "opakujte zadání1"},
+        {twoStandGroups + "<!--" + QString(1024, ' ') + "-->", "opakujte zadání0"},
+        {QString(twoStandGroups).replace("></DRV>", ">"), "není platný soubor XML: na řádku 11"},
     };
     for (const auto& each : cases) {
         read(source("les.xml", each.text), each.message);
@@ -104,7 +76,7 @@ TEST_F(XmlReader, FileThatCannotBeWrittenIsNamedAndNoOlderOneStays)
     source("lesBZ.FST", "starý");
     removeFile(workspace->pthc + "X_JIB.def");
     QDir(workspace->path).mkdir("lesJP.FST");
-    const QString path = source("les.xml", plan);
+    const QString path = source("les.xml", twoStandGroups);
     menu("3.1.2", [&](User& user) {
         chooseFile(user, "Vyberte XML soubor pro import do ISLH:", path);
         user.answers("Nenalezen definiční soubor");

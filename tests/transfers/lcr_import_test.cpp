@@ -1,0 +1,141 @@
+#include "imports.h"
+
+namespace orvela {
+namespace {
+
+using testing::ElementsAre;
+
+const QString heading = "x40,x41,y39,x411,p17,katastr,p21_p21ch,p25,zast,hs,obm,p18,p22,p28,bos,s55\r\n";
+
+class LcrImport : public Imports {
+protected:
+    QString transferFile() const { return workspace->programFolder + "LCR_IMPORT/LCR_LHP.DAT"; }
+
+    /// Starts the import, which sends the user to the workbook and then reads the transfer file.
+    static void start(User& user) { user.answers("Proběhl import v Excelu do transformačního souboru"); }
+
+    static void lookAtTheRows(User& user)
+    {
+        user.sees("Kontrolní opis importovaných dat LČR-LHP - (pokračování [ESC])");
+        user.press("Esc");
+    }
+
+    static void plan(User& user, int rokp)
+    {
+        user.sees("Změna údajů LHP");
+        user.fill({"LČR Křtiny", "Habrůvka", QString::number(rokp), ""});
+        user.press("Enter");
+    }
+};
+
+TEST_F(LcrImport, RowsBecomeValuedRecordsWithTheAgesOfThePlan)
+{
+    // UTF-8, with quotes and decimal commas, and a cadastral code of no area.
+    saveFile(transferFile(), (heading + "12,A,1,1,\"0,05\",67673,3K,\"0,05\",40,45,100,60,9,28,3,5\r\n"
+                                        "3,\"B\",2,1,1.2,999999,5B,1.2,100,45,110,90,10,0,5,21\r\n")
+                                 .toUtf8());
+    Record earlier = forestRecord();
+    earlier.veku = 70; // typed in the editor, against the plan age of 80
+    const DataSetFile file = writeDataSet(*workspace, "&Les.dbf", {earlier});
+    menu("3.7", [&](User& user) {
+        start(user);
+        lookAtTheRows(user);
+        existingTarget(user);
+        plan(user, year - 3);
+    });
+
+    EXPECT_THAT(launched, ElementsAre(QUrl::fromLocalFile(workspace->pthc + "LCR_LHP.xls").toString()));
+    EXPECT_FALSE(fileExists(transferFile()));
+    EXPECT_EQ(readHeader(workspace->pthc + "lhp.dbf"), (PlanHeader{"LČR Křtiny", "Habrůvka", year - 3}));
+
+    Record first{.katastr = "Křtiny",
+                 .dr_p = forestLand,
+                 .ico = earlier.ico,
+                 .x40 = "12",
+                 .x411 = "1",
+                 .x41 = "A",
+                 .y39 = "1",
+                 .s55 = " 5",
+                 .p18 = 60,
+                 .veku = 63,
+                 .p22 = 9,
+                 .p28 = 28,
+                 .bos = 3,
+                 .p17 = 500,
+                 .p25 = 200,
+                 .zast = 40,
+                 .p21_p21ch = "3K",
+                 .obm = 100,
+                 .hs = 45,
+                 .tf = true};
+    Record second{.dr_p = forestLand,
+                  .ico = earlier.ico,
+                  .x40 = "3",
+                  .x411 = "1",
+                  .x41 = "B",
+                  .y39 = "2",
+                  .s55 = "21",
+                  .p18 = 90,
+                  .veku = 93,
+                  .p22 = 10,
+                  .bos = 5,
+                  .p17 = 12000,
+                  .p25 = 12000,
+                  .zast = 100,
+                  .p21_p21ch = "5B",
+                  .obm = 110,
+                  .hs = 45,
+                  .tf = true};
+    Record recomputed = earlier;
+    prep(recomputed, workspace->regulation(), {}); // with the ages as they are
+    EXPECT_THAT(readRecords(file), ElementsAre(stored(recomputed), valued(first), valued(second)));
+    EXPECT_EQ(readRecords(file)[0].veku, 70);
+}
+
+TEST_F(LcrImport, WithoutTheTransferFileNothingIsAsked)
+{
+    menu("3.7", [&](User& user) {
+        start(user);
+        user.answers("Data nejsou k dispozici");
+    });
+    saveFile(transferFile(), heading.toUtf8());
+    menu("3.7", [&](User& user) {
+        start(user);
+        user.answers("Data nejsou k dispozici");
+    });
+}
+
+TEST_F(LcrImport, GoingBackAfterTheViewKeepsTheRowsAndErasesTheFile)
+{
+    saveFile(transferFile(), encoded(heading + "12,A,1,1,0.05,67673,3K,0.05,40,45,100,60,9,28,3,5\r\n"));
+    menu("3.7", [&](User& user) {
+        start(user);
+        lookAtTheRows(user);
+        user.sees("Založení nového souboru pro IMPORT dat");
+        user.press("Esc");
+    });
+    EXPECT_FALSE(fileExists(transferFile()));
+    EXPECT_EQ(Table::read(workspace->pthc + "LCR_LHP.dbf").count(), 1);
+    EXPECT_THAT(filesMatching(workspace->path, "*"), testing::IsEmpty());
+}
+
+TEST_F(LcrImport, WithoutTheSpreadsheetProgramNothingIsRead)
+{
+    launchSucceeds = false;
+    saveFile(transferFile(), encoded(heading));
+    menu("3.7", [](User& user) { user.answers("Není nastavena správná cesta k adresáři MS Office"); });
+    EXPECT_TRUE(fileExists(transferFile()));
+}
+
+TEST_F(LcrImport, DamagedTransferFileIsNamed)
+{
+    saveFile(transferFile(), encoded(heading + "12,A,1,1,x,67673,3K,0.05,40,45,100,60,9,28,3,5\r\n"));
+    menu("3.7", [&](User& user) {
+        start(user);
+        user.answers("LCR_LHP.DAT má na řádku 2 v poli p17 hodnotu \"x\"");
+    });
+    EXPECT_TRUE(fileExists(transferFile()));
+}
+
+} // namespace
+} // namespace orvela
