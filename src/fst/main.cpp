@@ -11,6 +11,8 @@
 
 int main(int argc, char** argv)
 {
+    // The program that starts it may run under another effective user, as for a folder of another owner.
+    QCoreApplication::setSetuidAllowed(true);
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 3) {

@@ -51,8 +51,9 @@ QString programPath(const Workspace& workspace, const QString& name)
 #endif
 }
 
-/// Runs the converter on the FST file, in the data folder; its table, or none when it wrote none. An older
-/// table goes first, so that it is never imported in place of the new one.
+/// Runs the converter on the FST file, in the data folder, and returns its table. When it wrote none, that is
+/// a failure with the converter's cause, or without one the importer's message. An older table goes first, so
+/// that it is never imported in place of the new one.
 std::optional<Table> knvy(const Workspace& workspace, const FstKind& kind, const QString& fstFile)
 {
     const QString converted = workspace.path + convertedTableName;
@@ -60,12 +61,19 @@ std::optional<Table> knvy(const Workspace& workspace, const FstKind& kind, const
     const QString program = programPath(workspace, "knvy");
     const QStringList arguments{QDir::toNativeSeparators(workspace.pthc + kind.definition),
                                 QDir::toNativeSeparators(fstFile)};
+    std::optional<QString> cause;
     {
         const BusyNotice busy = wtx();
-        if (!runToEnd(program, arguments, workspace.path))
-            throw FileFailure(program, "nelze spustit");
+        cause = runToEnd(program, arguments, workspace.path);
     }
-    return Table::readIfPresent(converted);
+    if (!cause)
+        throw FileFailure(program, "nelze spustit");
+    auto table = Table::readIfPresent(converted);
+    if (!table && !cause->isEmpty())
+        throw Failure(kind.noData + QString("\n\n") + *cause);
+    if (!table)
+        tell(kind.noData, kind.noDataTitle);
+    return table;
 }
 
 /// The picker of the FST file, then the converter.
@@ -75,10 +83,7 @@ std::optional<Table> convertedRows(const Workspace& workspace, const FstKind& ki
     const auto fstFile = fil_zdr(workspace, kind.mask, title);
     if (!fstFile)
         return std::nullopt;
-    auto converted = knvy(workspace, kind, *fstFile);
-    if (!converted)
-        tell(kind.noData, kind.noDataTitle);
-    return converted;
+    return knvy(workspace, kind, *fstFile);
 }
 
 /// What every kind of FST record takes from its row.
@@ -295,7 +300,7 @@ void completeAppended(Workspace& workspace, ImportTarget& target, const Deductio
             Record record = records.read(target.records[row]);
             if (std::ranges::find(damaged, row) == damaged.end()) {
                 Record completed = record;
-                pre_tst(completed, deductions, target.header.dif(), regulation, target.file.kind().method);
+                pre_tst(completed, deductions, target.header.dif(), regulation, methodOf(target.file.kind()));
                 if (!dropTooWide(completed)) {
                     records.write(target.records, row, completed);
                     continue;

@@ -112,7 +112,7 @@ Record lcrRecord(Row row, const QString& owner, int shift, const CadastralNames&
 void appendAndValue(Workspace& workspace, ImportTarget& target, const Table& work, int shift)
 {
     const Regulation& regulation = workspace.regulation();
-    const ValuationMethod method = target.file.kind().method;
+    const ValuationMethod method = methodOf(target.file.kind());
     const Records<Record> records(target.records);
     const CadastralNames cadastralName = cadastralNames(workspace);
     Progress progress("Import a výpočet ocenění v souboru: ", target.file.name());

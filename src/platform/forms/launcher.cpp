@@ -18,19 +18,18 @@ bool startDetachedIn(const QString& program, const QStringList& arguments, const
     return QProcess::startDetached(program, arguments, folder);
 }
 
-bool runToEnd(const QString& program, const QStringList& arguments, const QString& folder)
+std::optional<QString> runToEnd(const QString& program, const QStringList& arguments, const QString& folder)
 {
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     process.setWorkingDirectory(folder);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start();
     if (!process.waitForStarted())
-        return false;
+        return std::nullopt;
     process.waitForFinished(-1);
-    return true;
+    return QString::fromUtf8(process.readAllStandardError()).trimmed();
 }
 
 bool openOnDesktop(const QUrl& address)

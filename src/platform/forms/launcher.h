@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 namespace orvela {
 
@@ -11,9 +12,9 @@ bool startDetached(const QString& program, const QStringList& arguments);
 bool startDetachedIn(const QString& program, const QStringList& arguments, const QString& folder);
 bool openOnDesktop(const QUrl& address);
 
-/// Runs a program in a working folder, never through a shell, and waits until it ends. False when it
-/// can't be started.
-bool runToEnd(const QString& program, const QStringList& arguments, const QString& folder);
+/// Runs a program in a working folder, never through a shell, and waits until it ends. Returns what it wrote
+/// to its standard error, in UTF-8; none when it can't be started.
+std::optional<QString> runToEnd(const QString& program, const QStringList& arguments, const QString& folder);
 
 /// The one way out to other programs. It never goes through a shell and never waits; each function tells
 /// whether the start succeeded. Tests replace the three members.
