@@ -388,8 +388,8 @@ Deductions saz_sr()
     for (int zone = 0; zone < 3; ++zone)
         landRows.push_back(row(QString("Pásmo ohrožení %1:").arg(QChar('A' + zone)), deductions.land[zone],
                                largest.land[zone]));
-    form.add(across(
-        {framed("SRÁŽKY PRO POROST", aligned(standRows)), framed("SRÁŽKY PRO POZEMEK", down({aligned(landRows), stretch}))}));
+    form.add(across({framed("SRÁŽKY PRO POROST", aligned(standRows)),
+                     framed("SRÁŽKY PRO POZEMEK", down({aligned(landRows), stretch}))}));
     form.addButtons({form.okButton()});
     form.run();
     return deductions;
