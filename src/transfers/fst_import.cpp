@@ -166,7 +166,7 @@ using Conversion = std::function<Record(Row)>;
 
 /// Appends a record for each converted row. Returns the rows of those that held a number too wide for its
 /// field, which stay incomplete.
-std::vector<int> appendConverted(ImportTarget& target, const Table& converted, const Conversion& conversion,
+std::vector<int> appendConverted(TargetDataSet& target, const Table& converted, const Conversion& conversion,
                                  bool showsProgress)
 {
     std::optional<Progress> progress;
@@ -218,6 +218,11 @@ void setAllFlags(Record& record)
 }
 
 } // namespace
+
+std::optional<Table> convertedStands(const Workspace& workspace)
+{
+    return convertedRows(workspace, stands);
+}
 
 void pre_tst(Record& record, const Deductions& deductions, int dif, const Regulation& regulation,
              ValuationMethod method)
@@ -286,7 +291,7 @@ namespace {
 
 /// Completes and values the appended records, as one rewrite. One whose completion can't be stored stays
 /// as it was converted, incomplete.
-void completeAppended(Workspace& workspace, ImportTarget& target, const Deductions& deductions,
+void completeAppended(Workspace& workspace, TargetDataSet& target, const Deductions& deductions,
                       const std::vector<int>& damaged)
 {
     const Regulation& regulation = workspace.regulation();
@@ -314,7 +319,7 @@ void completeAppended(Workspace& workspace, ImportTarget& target, const Deductio
 
 /// Lets the user choose which of the appended records to keep, and drops the others. `damaged` follows the
 /// records that stay.
-void selectAppended(Workspace& workspace, ImportTarget& target, std::vector<int>& damaged)
+void selectAppended(Workspace& workspace, TargetDataSet& target, std::vector<int>& damaged)
 {
     const SelectionMode mode = sep();
     sep_imp(workspace, target.records, mode, target.firstNew);

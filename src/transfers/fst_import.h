@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/recomputation.h"
+#include "platform/tables/table.h"
 
 #include <array>
 
@@ -17,6 +18,10 @@ struct Deductions {
 
 /// The dialog of the default deductions, which starts from the largest ones each time and has only "OK".
 Deductions saz_sr();
+
+/// The picker of a PP.FST file and the converter: the converted rows of stands, or none after "Zpět" or when
+/// the converter wrote none, which is then reported.
+std::optional<Table> convertedStands(const Workspace& workspace);
 
 /// The completion of an imported record: share, age, deductions, recoded species, site class and flags.
 /// A complete record is valued as a recomputation of the target's kind values it.

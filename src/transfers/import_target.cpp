@@ -42,13 +42,13 @@ std::pair<TargetChoice, QString> askForTarget()
     return {choice, name};
 }
 
-std::optional<ImportTarget> newTarget(Workspace& workspace, const QString& name, NewPlan plan)
+std::optional<TargetDataSet> newTarget(Workspace& workspace, const QString& name, NewPlan plan)
 {
     const DataSetFile file = DataSetFile::named(workspace, importedData, name);
     const bool replaces = fileExists(file.path());
     if (replaces && !mayOverwrite(file.name()))
         return std::nullopt;
-    ImportTarget target{file, emptyRecords(importedData), {}, majitele(workspace)};
+    TargetDataSet target{file, emptyRecords(importedData), {}, majitele(workspace)};
     if (plan == NewPlan::Asked)
         target.header = lhci();
     if (!replaces)
@@ -56,7 +56,7 @@ std::optional<ImportTarget> newTarget(Workspace& workspace, const QString& name,
     return target;
 }
 
-std::optional<ImportTarget> existingTarget(Workspace& workspace)
+std::optional<TargetDataSet> existingTarget(Workspace& workspace)
 {
     const auto file = fil(workspace, "Otevírání souboru", importedData);
     if (!file)
@@ -70,17 +70,17 @@ std::optional<ImportTarget> existingTarget(Workspace& workspace)
     if (records.count() == 0)
         owner = majitele(workspace);
     const int count = records.count();
-    return ImportTarget{*file, std::move(records), readHeader(file->headerPath()), owner, count};
+    return TargetDataSet{*file, std::move(records), readHeader(file->headerPath()), owner, count};
 }
 
 } // namespace
 
-void ImportTarget::save() const
+void TargetDataSet::save() const
 {
     saveDataSet(file, records, header);
 }
 
-std::optional<ImportTarget> fil_imp(Workspace& workspace, NewPlan plan)
+std::optional<TargetDataSet> fil_imp(Workspace& workspace, NewPlan plan)
 {
     const auto [choice, name] = askForTarget();
     switch (choice) {

@@ -10,7 +10,7 @@ namespace orvela {
 
 /// Where an import appends its records. The import works on `records` in memory and saves once, so a
 /// failure leaves the data set as it was.
-struct ImportTarget {
+struct TargetDataSet {
     DataSetFile file;
     Table records;     ///< what the data set holds before the import
     PlanHeader header; ///< written with the records
@@ -28,6 +28,6 @@ enum class NewPlan { Asked, Blank };
 /// or an existing data set of any kind, whose records keep the owner of its first one. A new name that
 /// exists is replaced only when the import saves; one that doesn't is written at once, empty. None after
 /// "Zpět", or "Ne" to replacing.
-std::optional<ImportTarget> fil_imp(Workspace& workspace, NewPlan plan);
+std::optional<TargetDataSet> fil_imp(Workspace& workspace, NewPlan plan);
 
 } // namespace orvela

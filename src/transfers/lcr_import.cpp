@@ -109,7 +109,7 @@ Record lcrRecord(Row row, const QString& owner, int shift, const CadastralNames&
 
 /// The earlier records are recomputed with their ages as they are, and the new ones are valued; both as a
 /// recomputation of the target's kind values them.
-void appendAndValue(Workspace& workspace, ImportTarget& target, const Table& work, int shift)
+void appendAndValue(Workspace& workspace, TargetDataSet& target, const Table& work, int shift)
 {
     const Regulation& regulation = workspace.regulation();
     const ValuationMethod method = methodOf(target.file.kind());
