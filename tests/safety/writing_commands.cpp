@@ -157,7 +157,7 @@ std::vector<WritingCommand> writingCommands()
         {"standImport",
          "3.1.1.1",
          {in("ZADÁNÍ IMPLICITNÍCH PROCENT", "Enter"), in("Založení nového souboru pro IMPORT", "Alt+I"),
-          pick(), in("Otevírání souboru pro IMPORT dat", "Down Enter"), in("PRE_jis", "Esc"),
+          pick(), in("Otevírání souboru pro IMPORT dat", "Enter"), in("PRE_jis", "Esc"),
           in("Výběr / separace záznamů importu", "Enter")},
          Renames::SeveralWithUndo},
         {"printFile", "4.1.3.2", {pick(), in("Směrování tisku", "Alt+A Enter"), byParcel}},

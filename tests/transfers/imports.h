@@ -105,7 +105,7 @@ protected:
         const QStringList listed = user.listed();
         const qsizetype row = listed.indexOf(name);
         ASSERT_GE(row, 0) << listed.join(", ").toStdString();
-        user.press(QString("Down ").repeated(row + 1) + "Enter");
+        user.press(QString("Down ").repeated(row) + "Enter"); // the first file is marked
     }
 
     /// The record as a data set stores it.
