@@ -5,6 +5,7 @@
 #include "datasets/code_lists/species_view.h"
 #include "datasets/code_lists/views.h"
 #include "datasets/creation.h"
+#include "datasets/enumerations/area_lists.h"
 #include "datasets/maintenance.h"
 #include "datasets/quick_edit/constant_fill.h"
 #include "datasets/quick_edit/definition.h"
@@ -354,9 +355,9 @@ std::vector<Pad> ocemen()
                 bar("5.8.4. Grafické zobrazení charakteristiky "),
             }),
             popup("5.9. Charakteristiky ve výčtech ", " Výčty HS, SLT a KÚ", {
-                bar(" 5.9.1. Výčet HS  v souboru  "),
-                bar(" 5.9.2. Výčet SLT v souboru "),
-                bar(" 5.9.3. Výčet KÚ  v souboru "),
+                bar(" 5.9.1. Výčet HS  v souboru  ", [](Workspace& workspace) { showAreaList(workspace, vyc_hs); }),
+                bar(" 5.9.2. Výčet SLT v souboru ", [](Workspace& workspace) { showAreaList(workspace, vyc_sl); }),
+                bar(" 5.9.3. Výčet KÚ  v souboru ", [](Workspace& workspace) { showAreaList(workspace, vycet_ka); }),
             }),
             separator(),
             popup("5.O. Externí MS OFFICE", "MS OFFICE", {

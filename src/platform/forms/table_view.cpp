@@ -2,6 +2,9 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/layout.h"
+
+#include <QLabel>
 
 namespace orvela {
 
@@ -21,7 +24,21 @@ void showTableView(Cursor& cursor, const TableView& view)
                 grid.goToFirstCell(key.column);
         });
     }
-    form.runAsWindow(grid);
+    if (!view.status) {
+        form.runAsWindow(grid);
+        return;
+    }
+    auto& body = *new QWidget(&form);
+    auto& line = *new QLabel(&body);
+    line.setObjectName("status");
+    const auto show = [&] {
+        const auto row = cursor.current();
+        line.setText(row ? view.status(*row) : QString());
+    };
+    grid.onMoved(show);
+    show();
+    body.setLayout(&down({grid, line}));
+    form.runAsWindow(body);
 }
 
 } // namespace orvela

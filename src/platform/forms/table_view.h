@@ -22,6 +22,7 @@ struct TableView {
     std::vector<ViewKey> keys;
     std::function<void()> clicked; ///< after a click on a row
     bool enterCloses = false;      ///< for a view that offers its rows: Enter and a double-click close it too
+    std::function<QString(Row)> status; ///< a line under the rows about the current one
 };
 
 /// Shows the cursor's rows in a window until Esc or Ctrl+W; the cursor then stands on the row left.
