@@ -102,8 +102,9 @@ private:
             if (number->type() != FieldType::Numeric)
                 throw Failure(QString("Výraz „%1“ nedává číslo.").arg(column.number));
         }
-        return {column.heading,         column.unit,     phrase(column.text), number,
-                condition(column.when), column.decimals, column.sum};
+        return {phrase(column.heading), {},        column.unit,
+                phrase(column.text),    number,    condition(column.when),
+                column.decimals,        column.sum};
     }
 
     const Table& table_;

@@ -11,7 +11,8 @@ struct BoundLayout {
         Phrase key, heading, total;
     };
     struct Column {
-        QString heading;
+        Phrase headingPhrase;
+        QString heading; ///< as printed: the phrase on the first record, which the report sets
         QString unit;
         Phrase text;
         std::optional<Expression> number;

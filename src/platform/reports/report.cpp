@@ -242,6 +242,8 @@ Report::Report(const ReportLayout& layout, const Table& table, const Rows& rows,
     Table blank = table.copyStructure();
     const Row first = rows.empty() ? blank[blank.append()] : table[rows.front()];
     texts_ = textsOf(layout_, first);
+    for (auto& column : layout_.columns)
+        column.heading = column.headingPhrase(first);
 
     Builder builder(*this, details);
     for (auto row = rows.begin(); row != rows.end(); ++row) {

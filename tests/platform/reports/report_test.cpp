@@ -146,5 +146,22 @@ note Sleva se odečítá.
                             "Sleva se odečítá."));
 }
 
+TEST(Report, AColumnHeadingIsAPhraseOnTheFirstRecord)
+{
+    const QByteArray layout = "column Název\n  text {name}\ncolumn Cena[ v {place}]\n  number price\n";
+    const auto headings = [&](const Sample& sample) {
+        const Report report = sample.report(layout);
+        QStringList texts;
+        for (const auto& column : report.columns())
+            texts << column.heading;
+        return texts;
+    };
+    Sample sample;
+    EXPECT_THAT(headings(sample), ElementsAre("Název", "Cena"));
+    sample.add("Brno", "buk", 5);
+    sample.add("Jihlava", "dub", 1);
+    EXPECT_THAT(headings(sample), ElementsAre("Název", "Cena v Brno"));
+}
+
 } // namespace
 } // namespace orvela
