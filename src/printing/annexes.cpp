@@ -91,11 +91,11 @@ std::optional<Printout> annexOf(Workspace& workspace, const DataSet& set, Annex 
     if (!layout)
         return std::nullopt;
     NameList names = annexNames(workspace, set, kind);
-    if (isYieldAnnex(annex)) {
-        const ModelParameters model = modelParametersOf(set.file.name());
-        names["prcd"] = constant(model.prcd);
-        names["ncrok"] = constant(model.ncrok);
-    }
+    // The land annex is shared, so every annex has the names; only a yield data set fills them.
+    const ModelParameters model =
+        isYieldAnnex(annex) ? modelParametersOf(set.file.name()) : ModelParameters{};
+    names["prcd"] = constant(model.prcd);
+    names["ncrok"] = constant(model.ncrok);
     return Printout{std::move(*layout), set.table, variant->tag ? variant->tag : tagOf(kind),
                     variant->condition, namesFrom(std::move(names))};
 }

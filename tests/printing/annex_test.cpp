@@ -225,9 +225,15 @@ TEST_F(Annexes, YieldAnnexesPrintTheForestWithTheModelsParameters)
         EXPECT_EQ(total[0].number("Cena celkem"), spruce.cena_p + 65'027);
         EXPECT_EQ(detailsOf(set, Annex::YieldLand, kind).size(), 1U);
 
-        writeText(reportOf(set, Annex::YieldStands, kind), dataFile("a.prn"), 60);
+        for (const Annex annex : {Annex::YieldStands, Annex::YieldLand}) {
+            writeText(reportOf(set, annex, kind), dataFile("a.prn"), 60);
+            EXPECT_THAT(linesOfTextFile(dataFile("a.prn")).join('\n').toStdString(),
+                        testing::HasSubstr("Parametry modelu: 1,50 / 030"));
+        }
+        // The valuation annex of the same land leaves the line out.
+        writeText(reportOf(set, Annex::Land, kind), dataFile("a.prn"), 60);
         EXPECT_THAT(linesOfTextFile(dataFile("a.prn")).join('\n').toStdString(),
-                    testing::HasSubstr("Parametry modelu: 1,50 / 030"));
+                    testing::Not(testing::HasSubstr("Parametry")));
     }
     EXPECT_EQ(annexOf(*workspace, set, Annex::YieldTotal, PrintKind::Easements)
                   ->layout.path.endsWith("orvela_cbx.layout"),

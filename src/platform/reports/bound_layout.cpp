@@ -43,7 +43,7 @@ public:
         BoundLayout bound{phrase(layout.title), phrase(layout.subtitle), phrase(layout.running),
                           phrase(layout.footer), condition(layout.incomplete)};
         for (const auto& fact : layout.facts)
-            bound.facts.push_back({fact.name, phrase(fact.text)});
+            bound.facts.push_back({fact.name, phrase(fact.text), condition(fact.when)});
         for (const auto& group : layout.groups)
             bound.groups.push_back({phrase(group.key), phrase(group.heading), phrase(group.total)});
         if (bound.incomplete)

@@ -27,6 +27,7 @@ struct BoundLayout {
     struct Fact {
         QString label;
         Phrase text;
+        Filter when; ///< of the first record; empty for a fact that is always given
     };
     struct Note {
         Phrase text;

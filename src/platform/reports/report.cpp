@@ -15,8 +15,10 @@ ReportTexts textsOf(const BoundLayout& layout, Row row)
 {
     ReportTexts texts{layout.title(row), layout.subtitle(row), layout.running(row), layout.footer(row)};
     texts.running = texts.running.isEmpty() ? texts.title : texts.title + " – " + texts.running;
-    for (const auto& fact : layout.facts)
-        texts.facts.emplace_back(fact.label, fact.text(row));
+    for (const auto& fact : layout.facts) {
+        if (!fact.when || fact.when(row))
+            texts.facts.emplace_back(fact.label, fact.text(row));
+    }
     return texts;
 }
 

@@ -71,6 +71,14 @@ void describe(ReportLayout::Group& group, const Statement& statement)
         statement.refuseKeyword();
 }
 
+void describe(ReportLayout::Fact& fact, const Statement& statement)
+{
+    if (statement.keyword == "when")
+        fact.when = statement.argument;
+    else
+        statement.refuseKeyword();
+}
+
 void describe(ReportLayout::Note& note, const Statement& statement)
 {
     if (statement.keyword == "and")
@@ -140,7 +148,7 @@ private:
         else if (statement.keyword == "let" || statement.keyword == "phrase")
             layout_.definitions.push_back({statement.named(), statement.keyword == "phrase"});
         else if (statement.keyword == "fact")
-            layout_.facts.push_back(statement.named());
+            layout_.facts.push_back({statement.named()});
         else if (statement.keyword == "group")
             layout_.groups.push_back({statement.argument});
         else if (statement.keyword == "column")
@@ -157,6 +165,8 @@ private:
             describe(layout_.columns.back(), statement);
         else if (block == "group")
             describe(layout_.groups.back(), statement);
+        else if (block == "fact")
+            describe(layout_.facts.back(), statement);
         else if (block == "note")
             describe(layout_.notes.back(), statement);
         else

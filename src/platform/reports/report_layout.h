@@ -32,6 +32,9 @@ struct ReportLayout {
         int decimals = 0;
         bool sum = false;
     };
+    struct Fact : Named {
+        QString when;
+    };
     struct Note {
         QString text;
         QString when;
@@ -45,7 +48,7 @@ struct ReportLayout {
     QString footer;
     QString incomplete;
     std::vector<Definition> definitions;
-    std::vector<Named> facts;
+    std::vector<Fact> facts;
     std::vector<Group> groups; ///< the outermost first
     std::vector<Column> columns;
     std::vector<Note> notes;
