@@ -20,6 +20,10 @@ const DataSetKind importedData{"&", "2", "&Importovaná data", &Workspace::path,
 const DataSetKind nonForestStands{"$", "3", "&Nelesní porosty", &Workspace::path, orvela_def};
 const DataSetKind simplifiedData{"§", "4", "&Zjednodušeně", &Workspace::path, orvela_def};
 
+// The header of a block is named by a "2" before the whole name of its record file.
+const DataSetKind ownBlocks{"S_", "2S_", "&Vlastní data", &Workspace::path, orvela_srt};
+const DataSetKind importedBlocks{"SI_", "2SI_", "&Importovaná data", &Workspace::path, orvela_srt};
+
 ValuationMethod methodOf(const DataSetKind& kind)
 {
     if (&kind == &nonForestStands)

@@ -38,6 +38,8 @@ extern const DataSetKind ownData;         ///< #
 extern const DataSetKind importedData;    ///< &
 extern const DataSetKind nonForestStands; ///< $
 extern const DataSetKind simplifiedData;  ///< §
+extern const DataSetKind ownBlocks;       ///< S_, sortimentation blocks made by hand
+extern const DataSetKind importedBlocks;  ///< SI_, sortimentation blocks filled by an import
 
 /// How the stands of a valuation data set of this kind are valued.
 ValuationMethod methodOf(const DataSetKind& kind);

@@ -59,7 +59,9 @@ std::optional<DataSetFile> pick(const Workspace& workspace, const Picker& picker
             chosen = static_cast<int>(captions.size());
         captions << option.caption;
     }
-    const auto kind = [&]() -> const DataSetKind& { return *picker.options[chosen].kind; };
+    const auto kind = [&]() -> const DataSetKind& {
+        return picker.listed ? *picker.listed : *picker.options[chosen].kind;
+    };
 
     Form form(picker.title);
     auto& list = form.make<FileList>(workspace.*kind().folder, maskOf(kind()));
@@ -67,7 +69,7 @@ std::optional<DataSetFile> pick(const Workspace& workspace, const Picker& picker
     auto& kinds = form.make<Options>(captions, chosen);
     kinds.returnsFocusTo(list).onChosen([&] { list.setMask(maskOf(kind())); });
     for (int index = 0; index < captions.size(); ++index)
-        kinds.option(index).setEnabled(picker.options[index].kind != nullptr);
+        kinds.option(index).setEnabled(!picker.listed && picker.options[index].kind != nullptr);
     if (picker.backgroundGoesBack)
         form.onBackgroundClick([&] { form.finish(false); });
     if (picker.restartsWhenActive) {

@@ -16,10 +16,11 @@ struct Picker {
     QString title;
     QString hint;
     std::vector<Option> options;
-    const DataSetKind* start;        ///< the kind listed first
-    bool needsChoice = false;        ///< "OK" with nothing selected leaves the dialog open
-    bool backgroundGoesBack = false; ///< a click beside the controls acts as "Zpět"
-    bool restartsWhenActive = false; ///< whenever it becomes the active window, it lists `start` again
+    const DataSetKind* start;            ///< the kind listed first
+    const DataSetKind* listed = nullptr; ///< listed whatever option stands, which are then all greyed
+    bool needsChoice = false;            ///< "OK" with nothing selected leaves the dialog open
+    bool backgroundGoesBack = false;     ///< a click beside the controls acts as "Zpět"
+    bool restartsWhenActive = false;     ///< whenever it becomes the active window, it lists `start` again
 };
 
 /// The chosen data set; none after "Zpět", or after "OK" with nothing selected.

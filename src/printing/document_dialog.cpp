@@ -41,21 +41,40 @@ bool fil_neww(QString& name, const QString& folder, const std::function<void()>&
     return form.run();
 }
 
-} // namespace
+struct DocumentTexts {
+    QString successTitle;
+    QString failureTitle;
+    QString failurePrefix;
+    bool extensionShown;
+};
 
-void out_doc(const Printout& printout, const QString& sourcePath)
+void writeAndTell(const Printout& printout, QString name, const QString& folder, const DocumentTexts& texts)
 {
-    QString name = fileNameOf(stemOf(sourcePath));
-    const QString folder = folderOf(sourcePath);
     try {
         if (!fil_neww(name, folder, [&] { writeDocument(printout.report(), folder + name + ".DOC"); }))
             return;
     } catch (const FileFailure& failure) {
-        return tell(QString("Nastala chyba číslo: %1\n").arg(notWritten) + failure.message(),
-                    "CHYBA TISKOVÉHO VÝSTUPU");
+        return tell(texts.failurePrefix + QString::number(notWritten) + "\n" + failure.message(),
+                    texts.failureTitle);
     }
-    tell("Výstup do souboru " + name + " proběhl OK  \n\nSložka: " + QDir::toNativeSeparators(folder),
-         "TISKOVÝ VÝSTUP");
+    tell("Výstup do souboru " + name + (texts.extensionShown ? ".DOC" : "") +
+             " proběhl OK  \n\nSložka: " + QDir::toNativeSeparators(folder),
+         texts.successTitle);
+}
+
+} // namespace
+
+void out_doc(const Printout& printout, const QString& sourcePath)
+{
+    writeAndTell(printout, fileNameOf(stemOf(sourcePath)), folderOf(sourcePath),
+                 {"TISKOVÝ VÝSTUP", "CHYBA TISKOVÉHO VÝSTUPU", "Nastala chyba číslo: ", false});
+}
+
+void out_docs(const Printout& printout, const QString& blockName, const QString& folder)
+{
+    const QString uptoDot = blockName.section('.', 0, 0) + (blockName.contains('.') ? "." : "");
+    writeAndTell(printout, stemOf(blockName), folder,
+                 {uptoDot, "CHYBA PŘEVODU DAT", "Nastala chyba: ", true});
 }
 
 } // namespace orvela

@@ -8,4 +8,7 @@ namespace orvela {
 /// word processor, and tells how it went.
 void out_doc(const Printout& printout, const QString& sourcePath);
 
+/// The same for a sortimentation block `blockName`, into the folder of the sortimentation tables.
+void out_docs(const Printout& printout, const QString& blockName, const QString& folder);
+
 } // namespace orvela

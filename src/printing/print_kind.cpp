@@ -28,6 +28,13 @@ std::optional<PrintKind> jakj()
     return jak({PrintKind::ByParcel, PrintKind::ByStand});
 }
 
+Details jakt()
+{
+    const int chosen = choose("Vyberte metodu pro tiskový výstup",
+                              {{"Výstup sestavy &včetně detailu"}, {"Výstup sestavy  &bez detailu"}});
+    return chosen == 0 ? Details::Shown : Details::Hidden;
+}
+
 QString tagOf(PrintKind kind)
 {
     switch (kind) {

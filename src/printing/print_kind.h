@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reports/report.h"
+
 #include <QString>
 
 #include <optional>
@@ -15,6 +17,9 @@ std::optional<PrintKind> jak(const std::vector<PrintKind>& offered);
 
 /// The kind dialog of the simplified annex.
 std::optional<PrintKind> jakj();
+
+/// The method dialog of a printout with totals: with the detail lines or without them.
+Details jakt();
 
 /// The tag that orders a data set for this kind; empty for the stored order.
 QString tagOf(PrintKind kind);

@@ -12,7 +12,7 @@ namespace orvela {
 
 Report Printout::report() const
 {
-    return {layout, table, orderedRows(table, tag, filterOf(condition, table)), names};
+    return {layout, table, orderedRows(table, tag, filterOf(condition, table)), names, details};
 }
 
 void send(const Workspace& workspace, const Printout& printout, const Destination& destination,

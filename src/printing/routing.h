@@ -14,6 +14,7 @@ struct Printout {
     QString tag;
     QString condition;
     Expression::Names names;
+    Details details = Details::Shown; ///< hidden: the totals alone
 
     /// Sorts and reads the records. It shows nothing.
     Report report() const;

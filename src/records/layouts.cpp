@@ -1,5 +1,6 @@
 #include "records/layouts.h"
 
+#include "engine/block_record.h"
 #include "engine/record.h"
 #include "platform/tables/records.h"
 
@@ -24,6 +25,22 @@ const Layout& orvela_def()
             {"prt2", "x40+x41+y39+x411+s55"},
             {"tejk", "parcela+podlomeni+dil+katastr"},
             {"nelesni", "katastr+parcela+podlomeni+dil+STR(dr_p,2)"},
+        },
+    };
+    return layout;
+}
+
+const Layout& orvela_srt()
+{
+    static const Layout layout{
+        fieldsOf<BlockRecord>(),
+        {
+            // The printout by species reads the first order, that by the spatial division the fifth.
+            {"s55", "s55"},
+            {"ico", "ico"},
+            {"dr_p", "dr_p"},
+            {"vek", "veku"},
+            {"porost", "x40+x41+y39+x411"},
         },
     };
     return layout;

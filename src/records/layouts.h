@@ -14,4 +14,7 @@ struct Layout {
 /// back, so that a missing or damaged template can't cost a data set any of its fields.
 const Layout& orvela_def();
 
+/// The layout of sortimentation blocks, from which their template is made in the same way.
+const Layout& orvela_srt();
+
 } // namespace orvela

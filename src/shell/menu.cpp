@@ -23,6 +23,9 @@
 #include "shell/settings.h"
 #include "shell/web_links.h"
 #include "shell/yield_model.h"
+#include "sortblocks/block_files.h"
+#include "sortblocks/block_printouts.h"
+#include "sortblocks/valuation_import.h"
 #include "sorttables/active_tables.h"
 #include "sorttables/assortment_names.h"
 #include "sorttables/calculator.h"
@@ -67,6 +70,11 @@ Bar separator()
 Bar popup(const QString& prompt, const QString& status, Bars bars)
 {
     return {Bar::Kind::Popup, prompt, {}, status, std::move(bars)};
+}
+
+Command blockImport(ImportVolume volume)
+{
+    return [volume](Workspace& workspace) { importFromValuation(workspace, volume); };
 }
 
 Command annex(Annex which)
@@ -298,19 +306,19 @@ std::vector<Pad> ocemen()
             separator(),
             popup("4.S. Sortimentace surového dříví dle d1,3 ", " Datová oblast pro výpočet sortimentace", {
                 bar(" 4.S.1. Výpočet sortimentačního bloku"),
-                bar(" 4.S.2. Založení sortimentačního bloku "),
+                bar(" 4.S.2. Založení sortimentačního bloku ", new_fils),
                 popup(" 4.S.3. Tiskové výstupy sortimentačního bloku", "Způsob přepočtu sortimentace", {
-                    bar("4.S.3.1. Tisk dle prostorového rozdělení lesa"),
-                    bar("4.S.3.2. Tisk dle sumarizace dřevin"),
+                    bar("4.S.3.1. Tisk dle prostorového rozdělení lesa", print_srt),
+                    bar("4.S.3.2. Tisk dle sumarizace dřevin", print_drv),
                 }),
-                bar(" 4.S.4. Odstranění sortimentačního bloku"),
+                bar(" 4.S.4. Odstranění sortimentačního bloku", deleteBlocks),
                 popup(" 4.S.5. Načtení dat z oceňování pro sortimentaci ",
                       "Import dat ze souborů oceňování", {
-                    bar("4.S.5.1. Dle porostní zásoby (PZ) "),
-                    bar("4.S.5.2. Dle těžebního etátu (TE) "),
-                    bar("4.S.5.3. Dle těžby obnovní   (TO) "),
-                    bar("4.S.5.4. Dle těžby výchovné  (TV) "),
-                    bar("4.S.5.5. Dle růstových tabulek (RT) "),
+                    bar("4.S.5.1. Dle porostní zásoby (PZ) ", blockImport(ImportVolume::GrowingStock)),
+                    bar("4.S.5.2. Dle těžebního etátu (TE) ", blockImport(ImportVolume::FellingBudget)),
+                    bar("4.S.5.3. Dle těžby obnovní   (TO) ", blockImport(ImportVolume::RegenerationFelling)),
+                    bar("4.S.5.4. Dle těžby výchovné  (TV) ", blockImport(ImportVolume::Thinning)),
+                    bar("4.S.5.5. Dle růstových tabulek (RT) ", blockImport(ImportVolume::GrowthTables)),
                 }),
                 popup(" 4.S.6. Globální přepočet sortimentačního bloku ", "Způsob přepočtu sortimentace", {
                     bar("4.S.6.1. Přepočet dle růstových tabulek (m2)"),

@@ -50,6 +50,20 @@ SelectionMode sep()
                                                         {"Zpět bez převodu"}});
 }
 
+SelectionMode sepsrt()
+{
+    using enum SelectionMode;
+    constexpr std::array modes{All, ByHand, Parts, Compartments, None, Ages};
+    return modes[choose("Výběr / separace záznamů pro sortimentaci dříví",
+                        {{"Převeď \"VŠECHNY\" záznamy"},
+                         {"Převeď \"VŠECHNY MIMO OZNAČENÝCH\""},
+                         {"Převeď skupinu \"ODD[-POROST-[PS]]\" ..."},
+                         {"Převeď oddělení \"Od - Do\" ..."},
+                         {"Zpět bez převodu"},
+                         {"Převeď věk \"Od - Do\" ..."}},
+                        4)];
+}
+
 void sep_imp(Workspace& workspace, Table& table, SelectionMode mode, int firstRow)
 {
     const auto byHand = [&] { return unmarkedForImport(workspace, table, firstRow); };

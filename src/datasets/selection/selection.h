@@ -20,6 +20,9 @@ enum class SelectionMode {
 /// Asks how the records of an import are to be chosen.
 SelectionMode sep();
 
+/// The same for a sortimentation block, which may also keep an interval of ages.
+SelectionMode sepsrt();
+
 /// Sets `ind` of the records from `firstRow` on, in one save: "*" drops a record, a blank keeps it. Earlier
 /// records are neither shown nor marked. "Zpět" in a dialog, or an empty list of parts, changes nothing.
 void sep_imp(Workspace& workspace, Table& table, SelectionMode mode, int firstRow);

@@ -1,0 +1,117 @@
+#include "sortblocks/open_block.h"
+
+#include "workspace/workspace.h"
+
+namespace orvela {
+namespace {
+
+// The columns of the eleven assortments in a share table and in a price list, in the fixed order.
+const char* const shareColumns[] = {"n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9", "n10", "n11", "n12"};
+const char* const priceColumns[] = {"j12",  "sl",   "j3_6", "j3_5", "j3_4", "j3_3",
+                                    "j3_2", "j3_1", "tyc",  "vl",   "pal"};
+
+template <std::size_t N>
+void readColumns(const Table& table, int row, const char* const (&columns)[N], std::array<double, N>& into)
+{
+    for (std::size_t n = 0; n < N; ++n)
+        into[n] = table[row].number(columns[n]);
+}
+
+std::vector<ShareRow> sharesOf(const Table& table)
+{
+    std::vector<ShareRow> rows;
+    for (int row = 0; row < table.count(); ++row) {
+        if (table[row].isDeleted())
+            continue;
+        ShareRow& share = rows.emplace_back();
+        share.n13 = table[row].text("n13").toStdString();
+        share.n1 = table[row].text("n1").toStdString();
+        readColumns(table, row, shareColumns, share.shares);
+    }
+    return rows;
+}
+
+std::vector<PriceRow> pricesOf(const Table& table)
+{
+    std::vector<PriceRow> rows;
+    for (int row = 0; row < table.count(); ++row) {
+        if (table[row].isDeleted())
+            continue;
+        PriceRow& price = rows.emplace_back();
+        price.skup = table[row].text("skup").toStdString();
+        price.drevina = table[row].text("drevina").toStdString();
+        readColumns(table, row, priceColumns, price.prices);
+    }
+    return rows;
+}
+
+std::array<std::string, assortmentCount> namesOf(const QString& path)
+{
+    std::array<std::string, assortmentCount> names;
+    const auto table = Table::readIfPresent(path);
+    if (!table || !table->findField("sortim"))
+        return names;
+    for (int row = 0, n = 0; row < table->count() && n < assortmentCount; ++row) {
+        if (!(*table)[row].isDeleted())
+            names[n++] = (*table)[row].text("sortim").toStdString();
+    }
+    return names;
+}
+
+OpenBlock openWith(Table (*load)(const QString&, Tags), const Workspace& workspace, const DataSetFile& file)
+{
+    return {workspace, file, load(file.path(), file.kind().layout().tags)};
+}
+
+} // namespace
+
+BlockModels activeModels(const Workspace& workspace)
+{
+    return {sharesOf(Table::read(workspace.pthsr + workspace.filpod)),
+            pricesOf(Table::read(workspace.pthsr + workspace.filsort)),
+            namesOf(workspace.pthsr + "sortim.dbf")};
+}
+
+QString shownName(const QString& fileName)
+{
+    return fileName.mid(2).section('.', 0, 0);
+}
+
+OpenBlock::OpenBlock(const Workspace& workspace, DataSetFile files, Table records)
+    : file(std::move(files)), table(std::move(records)), header(readHeader(file.headerPath())),
+      owners(workspace), records_(table)
+{
+    for (int row = 0; row < table.count(); ++row) {
+        if (!table[row].isDeleted()) {
+            owner = owners.of(read(row).ico);
+            break;
+        }
+    }
+}
+
+OpenBlock opensrt(const Workspace& workspace, const DataSetFile& file)
+{
+    return openWith(Table::open, workspace, file);
+}
+
+OpenBlock opensrtForReading(const Workspace& workspace, const DataSetFile& file)
+{
+    return openWith(Table::read, workspace, file);
+}
+
+void sortimentAll(OpenBlock& block, const BlockModels& models, const Regulation& regulation,
+                  bool growthTables)
+{
+    const SortimentationModels view = models.view();
+    block.table.rewrite([&] {
+        for (int row = 0; row < block.table.count(); ++row) {
+            if (block.table[row].isDeleted())
+                continue;
+            BlockRecord record = block.read(row);
+            vypsrt(record, view, regulation, growthTables);
+            block.write(row, record);
+        }
+    });
+}
+
+} // namespace orvela

@@ -1,0 +1,171 @@
+#include "sortblocks/valuation_import.h"
+
+#include "datasets/data_set.h"
+#include "datasets/pickers.h"
+#include "datasets/selection/selection.h"
+#include "engine/block_record.h"
+#include "platform/basics/rounding.h"
+#include "platform/files/file_names.h"
+#include "platform/forms/form.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/notices.h"
+#include "sortblocks/open_block.h"
+#include "workspace/workspace.h"
+
+#include <QLabel>
+
+namespace orvela {
+namespace {
+
+const char* suffixOf(ImportVolume volume)
+{
+    constexpr const char* suffixes[] = {"_PZ", "_TE", "_TO", "_TV", "_RT"};
+    return suffixes[static_cast<int>(volume) - 1];
+}
+
+double volumeOf(const BlockRecord& record, ImportVolume volume)
+{
+    switch (volume) {
+    case ImportVolume::GrowingStock:
+        return record.dr_zas_cel;
+    case ImportVolume::FellingBudget:
+        return record.dr_to + record.dr_tv;
+    case ImportVolume::RegenerationFelling:
+        return record.dr_to;
+    case ImportVolume::Thinning:
+        return record.dr_tv;
+    case ImportVolume::GrowthTables:
+        return record.objem;
+    }
+    return 0;
+}
+
+bool mayReplace(const DataSetFile& file)
+{
+    return !fileExists(file.path()) || ask("Soubor " + file.name() + " již existuje, přepsat Ano / Ne?",
+                                           "Požadavek na potvrzení operace", Answer::No, Icon::Exclamation);
+}
+
+/// Applies `change` to every record of the table, with the progress window, in one save.
+template <class Change>
+void forEachRecord(Table& table, const QString& heading, Change change)
+{
+    const Records<BlockRecord> records(table);
+    Progress progress(heading, "ISLH");
+    table.rewrite([&] {
+        for (int row = 0; row < table.count(); ++row) {
+            progress.ind(table.count(), row + 1);
+            if (table[row].isDeleted())
+                continue;
+            BlockRecord record = records.read(table[row]);
+            change(record);
+            records.write(table, row, record);
+        }
+    });
+}
+
+} // namespace
+
+Qualities presetQualities()
+{
+    Qualities qualities{};
+    for (int group = group::SM; group <= group::TP; ++group)
+        qualities[group] = isConiferous(group) ? 3 : 2;
+    return qualities;
+}
+
+Qualities kval(const Qualities& preset)
+{
+    // The caption names acacia before birch, although birch is group 9 and acacia 10: each box sets the
+    // group that its caption names.
+    static constexpr std::pair<const char*, int> boxes[] = {
+        {"SMRK", group::SM},   {"JEDLE", group::JD}, {"BOROVICE", group::BO}, {"DOUGLASKA", group::DG},
+        {"MODŘÍN", group::MD}, {"DUB", group::DB},   {"BUK", group::BK},      {"JASAN", group::JS},
+        {"AKÁT", group::AK},   {"BŘÍZA", group::BR}, {"OLŠE", group::OL},     {"OSIKA", group::OS},
+        {"TOPOL", group::TP}};
+    Qualities qualities = preset;
+    Form form("Stanovení kvality");
+    Items columns;
+    for (const auto& [caption, group] : boxes)
+        columns.push_back(down({label(caption), form.box(bound(qualities[group], 1)).named(caption)}));
+    form.add(across(columns));
+    form.addOkBack();
+    return form.run() ? qualities : presetQualities();
+}
+
+void applyQuality(BlockRecord& record, const Regulation& regulation, const Qualities& qualities)
+{
+    const int group = regulation.groupOf(record.s55);
+    if (group >= group::SM && group <= group::TP)
+        record.kval = qualities[group];
+}
+
+void imp_cen(BlockRecord& record, ImportVolume volume, const Regulation& regulation,
+             const Qualities& qualities)
+{
+    const bool byGrowthTables = volume == ImportVolume::GrowthTables;
+    record.tv = record.ts = true;
+    record.te = false;
+    record.vyc = std::to_string(wholeNumber(byGrowthTables ? record.d1_3 : record.tloustka));
+    applyQuality(record, regulation, qualities);
+    record.celk = volumeOf(record, volume);
+    if (record.celk == 0)
+        record.tv = false;
+    if (record.tloustka < 10)
+        record.ts = false;
+    if (byGrowthTables) {
+        record.tv = false;
+        record.te = true;
+        record.m_z = "9";
+        if (record.celk == 0)
+            record.te = record.ts = false;
+        if (record.vyc == "0")
+            record.ts = record.tv = record.te = false;
+    }
+}
+
+void importFromValuation(Workspace& workspace, ImportVolume volume)
+{
+    const auto source = fil(workspace);
+    if (!source)
+        return;
+    const QString stem = source->name().section('.', 0, 0);
+    const DataSetFile block(workspace, importedBlocks,
+                            importedBlocks.prefix + stem + suffixOf(volume) + ".dbf");
+    // Without the active tables nothing could be sortimented, so nothing is made.
+    const BlockModels models = activeModels(workspace);
+    const Regulation& regulation = workspace.regulation();
+    if (!mayReplace(block))
+        return;
+
+    Table records = emptyRecords(importedBlocks);
+    records.appendFrom(recordsOf(*source),
+                       [](Row row) { return !row.isDeleted() && row.number("dr_p") == 10; });
+    const PlanHeader header = readHeader(source->headerPath());
+    forEachRecord(records, "Transformace na druh těžby: ", [&](BlockRecord& record) {
+        imp_cen(record, volume, regulation, presetQualities());
+    });
+
+    const SelectionMode mode = sepsrt();
+    if (mode != SelectionMode::None) {
+        sep_imp(workspace, records, mode, 0);
+        const int ind = records.fieldIndex("ind");
+        records.rewrite([&] {
+            for (int row = 0; row < records.count(); ++row)
+                if (records[row].text(ind) == "*")
+                    records.setDeleted(row, true);
+            records.pack();
+        });
+        const Qualities qualities = kval();
+        const SortimentationModels view = models.view();
+        forEachRecord(records, "Import a výpočet sortimentace v souboru: ", [&](BlockRecord& record) {
+            applyQuality(record, regulation, qualities);
+            record.tv = true;
+            vypsrt(record, view, regulation, volume == ImportVolume::GrowthTables);
+        });
+    }
+    saveDataSet(block, records, header);
+    wt();
+}
+
+} // namespace orvela

@@ -1,0 +1,258 @@
+#include "datasets/kinds.h"
+#include "engine/block_record.h"
+#include "platform/files/file_names.h"
+#include "platform/files/safe_save.h"
+#include "platform/tables/records.h"
+#include "support/data_sets.h"
+#include "support/printouts.h"
+#include "support/program.h"
+
+namespace orvela {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+/// Share tables, price lists and the names of the assortments, small enough to work by hand: half of the
+/// volume is assortment 1 at 1,000 Kč/m3, half fuel at 200 Kč/m3, so a record yields 600 Kč/m3.
+class Blocks : public Program {
+protected:
+    Blocks()
+    {
+        writeShares("P_ORVELA_SEBUN.dbf", {{"SM3", "28"}, {"SM3", "32"}}, 500);
+        writePrices("X_ORVELA_102009.dbf", 1000);
+        Table names({{"sortim", FieldType::Character, 10}});
+        for (const char* name :
+             {"Kmen", "Sloup", "K6", "K5", "K4", "K3", "K2", "K1", "Vláknina", "Tyč", "Palivo"})
+            names.set(names.append(), 0, QString(name));
+        names.saveAs(workspace->pthsr + "sortim.dbf");
+    }
+
+    void writeShares(const QString& name, const std::vector<std::pair<QString, QString>>& rows, int first)
+    {
+        Fields fields{{"n1", FieldType::Character, 3}};
+        for (int n = 2; n <= 12; ++n)
+            fields.push_back({QString("n%1").arg(n), FieldType::Numeric, 4});
+        fields.push_back({"n13", FieldType::Character, 3});
+        Table table(fields);
+        for (const auto& [model, diameter] : rows) {
+            const int row = table.append();
+            table.set(row, "n13", model);
+            table.set(row, "n1", diameter);
+            table.set(row, "n2", double(first));
+            table.set(row, "n12", double(1000 - first));
+        }
+        table.saveAs(workspace->pthsr + name);
+    }
+
+    void writePrices(const QString& name, double first)
+    {
+        Fields fields{{"skup", FieldType::Character, 2}, {"drevina", FieldType::Character, 2}};
+        for (const char* price :
+             {"j12", "sl", "j3_6", "j3_5", "j3_4", "j3_3", "j3_2", "j3_1", "tyc", "vl", "pal"})
+            fields.push_back({price, FieldType::Numeric, 8, 2});
+        Table table(fields);
+        for (const auto& [group, species] : {std::pair("SM", "01"), std::pair("BR", "64")}) {
+            const int row = table.append();
+            table.set(row, "skup", QString(group));
+            table.set(row, "drevina", QString(species));
+            table.set(row, "j12", first);
+            table.set(row, "pal", 200.0);
+        }
+        table.saveAs(workspace->pthsr + name);
+    }
+
+    std::vector<BlockRecord> readBlock(const QString& name) const
+    {
+        const Table table = Table::read(workspace->path + name);
+        const Records<BlockRecord> records(table);
+        std::vector<BlockRecord> all;
+        for (int row = 0; row < table.count(); ++row)
+            all.push_back(records.read(table[row]));
+        return all;
+    }
+
+    QStringList dataFiles() const { return filesMatching(workspace->path, "*"); }
+
+    /// Spruce of 300 m3, with 120 m3 to fell for renewal and 30 to thin, and a birch; a meadow beside.
+    void writeForest()
+    {
+        Record spruce = forestRecord();
+        spruce.dr_zas_cel = 300;
+        spruce.dr_to = 120;
+        spruce.dr_tv = 30;
+        spruce.tloustka = 31;
+        spruce.objem = 250;
+        spruce.d1_3 = 27;
+        Record birch = forestRecord();
+        birch.x40 = "2";
+        birch.s55 = "64";
+        birch.dr_zas_cel = 40;
+        birch.tloustka = 8;
+        Record meadow{.parcela = "7", .dr_p = 7, .p25 = 500, .k34 = 1};
+        writeDataSet(*workspace, "#LES.dbf", {spruce, birch, meadow}, {.lhc = "LHC Křtiny", .rokp = 2020});
+    }
+
+    /// Works 4.S.5 to its end, taking all records and the qualities as the keys set them; "Zpět" at their end
+    /// leaves the quality dialog by that button.
+    static void importAll(const QString& bar, const QString& qualityKeys = "Enter")
+    {
+        menu(bar, [&](User& user) {
+            user.sees("Otevírání souboru");
+            user.press("Down Enter");
+            user.sees("Výběr / separace záznamů pro sortimentaci dříví");
+            user.click("Převeď \"VŠECHNY\" záznamy");
+            user.sees("Stanovení kvality");
+            user.press(QString(qualityKeys).remove(" Zpět"));
+            if (qualityKeys.endsWith("Zpět"))
+                user.click("Zpět");
+            user.sees("Práce s tabulkami databáze");
+            user.click("Pokračujte");
+        });
+    }
+};
+
+TEST_F(Blocks, AnOwnBlockIsMadeWithOneRecordAndItsPlan)
+{
+    menu("4.S.2", [&](User& user) {
+        user.sees("Založení souboru sortimentace dřeva");
+        user.type("Les.1");
+        user.press("Enter");
+        user.answers("nesmí obsahovat tečku");
+        user.press("Ctrl+A");
+        user.type(" LES ");
+        user.press("Enter");
+        user.sees("Registr majitelů");
+        user.press("Alt+P");
+        user.fill({"00123", "Obec Křtiny"});
+        user.press("Alt+O");
+        user.sees("Změna údajů LHP");
+        user.fill({"LHO Blansko"});
+        user.press("Enter");
+    });
+    EXPECT_THAT(dataFiles(), UnorderedElementsAre("S_LES.dbf", "S_LES.CDX", "2S_LES.dbf"));
+    EXPECT_THAT(readBlock("S_LES.dbf"), ElementsAre(BlockRecord{.dr_p = 10, .ico = "00123", .s55 = "00"}));
+    EXPECT_EQ(readHeader(workspace->path + "2S_LES.dbf").lhc, "LHO Blansko");
+}
+
+TEST_F(Blocks, EachVolumeOfAValuationDataSetMakesItsBlock)
+{
+    writeForest();
+    for (const char* bar : {"4.S.5.1", "4.S.5.2", "4.S.5.3", "4.S.5.4", "4.S.5.5"})
+        importAll(bar);
+
+    const struct {
+        const char* name;
+        double celk, sum;
+    } blocks[] = {
+        {"SI_#LES_PZ.dbf", 300, 180000},
+        {"SI_#LES_TE.dbf", 150, 90000},
+        {"SI_#LES_TO.dbf", 120, 72000},
+        {"SI_#LES_TV.dbf", 30, 18000},
+        // iv = 80 / 5 - 3 = 13 in the delivered polynomials of spruce, class 3: 27.74 cm and 498.31 m3 with
+        // bark, 453.01 under it; half of that, 226.51, at 1,000 Kč and as much at 200.
+        {"SI_#LES_RT.dbf", 453.01, 271812},
+    };
+    for (const auto& [name, celk, sum] : blocks) {
+        SCOPED_TRACE(name);
+        const auto records = readBlock(name);
+        ASSERT_EQ(records.size(), 2);
+        const BlockRecord& spruce = records[0];
+        EXPECT_EQ(spruce.celk, celk);
+        EXPECT_EQ(spruce.sum, sum);
+        EXPECT_EQ(spruce.m_i, spruce.m_vi);
+        EXPECT_EQ(std::tuple(spruce.kval, spruce.ts), std::tuple(3, true));
+        EXPECT_EQ(spruce.I, "Kmen");
+        EXPECT_EQ(readHeader(workspace->path + "2" + name).lhc, "LHC Křtiny");
+    }
+    const BlockRecord rt = readBlock("SI_#LES_RT.dbf")[0];
+    EXPECT_EQ(std::tuple(rt.vyc, rt.dr_zas_cel, rt.m_z, rt.te, rt.tv),
+              std::tuple(std::string("28"), 498.0, std::string("9"), true, false));
+    const BlockRecord pz = readBlock("SI_#LES_PZ.dbf")[0];
+    EXPECT_EQ(std::tuple(pz.vyc, pz.tv, pz.te, pz.zpen), std::tuple(std::string("31"), true, false, 600.0));
+    // The birch found no share row.
+    EXPECT_EQ(std::tuple(readBlock("SI_#LES_PZ.dbf")[1].kval, readBlock("SI_#LES_PZ.dbf")[1].tv),
+              std::tuple(2, false));
+
+    menu("4.S.5.1", [&](User& user) {
+        user.sees("Otevírání souboru");
+        user.press("Down Enter");
+        user.answers("Soubor SI_#LES_PZ.dbf již existuje, přepsat Ano / Ne?", "Ne");
+    });
+}
+
+TEST_F(Blocks, EachQualityBoxSetsTheGroupItNamesAndBackTakesThePresets)
+{
+    writeForest();
+    // The boxes of acacia and birch stand in this order, the ninth and the tenth.
+    importAll("4.S.5.1", "Tab Tab Tab Tab Tab Tab Tab Tab 7 Tab 4 Enter");
+    EXPECT_EQ(readBlock("SI_#LES_PZ.dbf")[1].kval, 4);
+    importAll("4.S.5.2", "Tab Tab Tab Tab Tab Tab Tab Tab 7 Tab 4 Zpět");
+    EXPECT_EQ(readBlock("SI_#LES_TE.dbf")[1].kval, 2);
+}
+
+TEST_F(Blocks, WithoutTheActiveShareTableNothingIsMade)
+{
+    writeForest();
+    removeFile(workspace->pthsr + "P_ORVELA_SEBUN.dbf");
+    menu("4.S.5.1", [&](User& user) {
+        user.sees("Otevírání souboru");
+        user.press("Down Enter");
+        user.answers("P_ORVELA_SEBUN.dbf");
+    });
+    EXPECT_THAT(filesMatching(workspace->path, "*SI_*"), testing::IsEmpty());
+}
+
+TEST_F(Blocks, BlocksAreDeletedOneAfterAnotherAndTheirHeadersStay)
+{
+    writeForest();
+    importAll("4.S.5.1");
+    importAll("4.S.5.3");
+    menu("4.S.4", [&](User& user) {
+        user.sees("Odstranění souborů");
+        user.press("Down Enter");
+        user.sees("Odstranění souborů");
+        user.press("Enter"); // nothing marked: the picker stays
+        user.press("Down Enter");
+        user.sees("Odstranění souborů");
+        user.click("Zpět");
+    });
+    EXPECT_THAT(filesMatching(workspace->path, "*SI_*"),
+                UnorderedElementsAre("2SI_#LES_PZ.dbf", "2SI_#LES_TO.dbf"));
+}
+
+TEST_F(Blocks, BothPrintoutsGiveTheBlockTotalsToATextFileAndADocument)
+{
+    writeForest();
+    importAll("4.S.5.1");
+    // Other prices: the printout by the spatial division sortiments anew, that by species prints what it
+    // finds.
+    writePrices("X_ORVELA_102009.dbf", 2000);
+    const auto print = [&](const QString& bar, const QString& destinationKeys) {
+        menu(bar, [&](User& user) {
+            user.sees("Otevírání souboru sortimentačního bloku");
+            user.press("Alt+I Down Enter");
+            user.sees("Směrování tisku");
+            user.press(destinationKeys + " Enter");
+            if (destinationKeys == "Down") {
+                user.sees("generování dat do tvaru MS WORD");
+                user.press("Enter");
+                user.answers("Výstup do souboru SI_#LES_PZ.DOC proběhl OK  ");
+            }
+        });
+    };
+    print("4.S.3.2", "Alt+A");
+    const QStringList bySpecies = linesOfTextFile(workspace->pth + "PS_SI_#LES_PZ.PRN1");
+    EXPECT_TRUE(bySpecies.filter("180 000,00").size() >= 1) << bySpecies.join('\n').toStdString();
+    print("4.S.3.1", "Alt+A");
+    const QStringList byStand = linesOfTextFile(workspace->pth + "PS_SI_#LES_PZ.PRN1");
+    // 150 m3 at 2,000 Kč and 150 at 200
+    EXPECT_TRUE(byStand.filter("330 000,00").size() >= 1) << byStand.join('\n').toStdString();
+    EXPECT_EQ(readBlock("SI_#LES_PZ.dbf")[0].sum, 330000);
+    print("4.S.3.1", "Down");
+    const QStringList document = linesOfDocument(workspace->pthsr + "SI_#LES_PZ.DOC");
+    EXPECT_TRUE(document.filter("330 000,00").size() >= 1) << document.join('\n').toStdString();
+}
+
+} // namespace
+} // namespace orvela
