@@ -21,6 +21,16 @@ void merge(const Workspace& workspace, const DataSetFile& target, const DataSetF
 
 void setOwner(const Workspace& workspace, const DataSetFile& file, const QString& ico)
 {
+    if (&file.kind().layout() != &orvela_def()) {
+        // Blocks and the like have no layout upgrade and no valuation records.
+        Table table = Table::open(file.path(), file.kind().layout().tags);
+        table.rewrite([&, field = table.fieldIndex("ico")] {
+            for (int row = 0; row < table.count(); ++row)
+                table.set(row, field, ico);
+        });
+        table.close();
+        return;
+    }
     DataSet set = open(workspace, file);
     set.table.rewrite([&, field = set.table.fieldIndex("ico")] {
         for (int row = 0; row < set.table.count(); ++row)
@@ -55,7 +65,13 @@ void deleteDataSets(Workspace& workspace)
 
 void changeOwnerAndPlanName(Workspace& workspace)
 {
-    const auto file = fil(workspace);
+    changeOwnerAndPlanNameIn(workspace, [](const Workspace& w) { return fil(w); });
+}
+
+void changeOwnerAndPlanNameIn(Workspace& workspace,
+                              const std::function<std::optional<DataSetFile>(const Workspace&)>& picker)
+{
+    const auto file = picker(workspace);
     if (!file)
         return;
     if (confirm("změnu majitele v souboru", *file)) {

@@ -2,6 +2,9 @@
 
 #include "datasets/kinds.h"
 
+#include <functional>
+#include <optional>
+
 // The small commands on a whole data set, each with its work as a function without dialogs.
 
 namespace orvela {
@@ -18,6 +21,10 @@ void rekon(const Workspace& workspace, const DataSetFile& file);
 void mergeDataSets(Workspace& workspace);          ///< menu 3.3
 void deleteDataSets(Workspace& workspace);         ///< menu 4.1.4
 void changeOwnerAndPlanName(Workspace& workspace); ///< menu 5.2.1
-void rebuildIndex(Workspace& workspace);           ///< menu 5.3
+
+/// The same for the data set that `picker` chooses: menu 5.2.3 passes the block picker.
+void changeOwnerAndPlanNameIn(Workspace& workspace,
+                              const std::function<std::optional<DataSetFile>(const Workspace&)>& picker);
+void rebuildIndex(Workspace& workspace); ///< menu 5.3
 
 } // namespace orvela

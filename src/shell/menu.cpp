@@ -344,7 +344,9 @@ std::vector<Pad> ocemen()
             popup("5.2. Změna vlastníka - IČ a LHP/LHC ", "Změna identifikace (vlastník/uživatel) ", {
                 bar("5.2.1. Změna u souboru VHF ", changeOwnerAndPlanName),
                 bar("5.2.2. Změna u souboru ČSH ", changeYieldOwner),
-                bar("5.2.3. Změna u souboru SORTIMENTACE "),
+                bar("5.2.3. Změna u souboru SORTIMENTACE ", [](Workspace& w) {
+                    changeOwnerAndPlanNameIn(w, [](const Workspace& each) { return fils(each); });
+                }),
             }),
             bar("5.3. Konverze indexů z nižších verzí ", rebuildIndex),
             bar("5.4. Konverze formátu XML na TXT mod (CR+LF) ", startLineBreakAddon),

@@ -7,9 +7,9 @@
 #include "datasets/registers/owner_register.h"
 #include "engine/block_record.h"
 #include "platform/files/file_names.h"
+#include "platform/files/safe_save.h"
 #include "platform/forms/form.h"
 #include "platform/forms/messages.h"
-#include "platform/files/safe_save.h"
 #include "platform/tables/records.h"
 #include "workspace/workspace.h"
 

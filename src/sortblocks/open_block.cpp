@@ -45,15 +45,13 @@ std::vector<PriceRow> pricesOf(const Table& table)
     return rows;
 }
 
-std::array<std::string, assortmentCount> namesOf(const QString& path)
+/// Fewer than eleven names leave the others blank.
+std::array<std::string, assortmentCount> namesOf(const Table& table)
 {
     std::array<std::string, assortmentCount> names;
-    const auto table = Table::readIfPresent(path);
-    if (!table || !table->findField("sortim"))
-        return names;
-    for (int row = 0, n = 0; row < table->count() && n < assortmentCount; ++row) {
-        if (!(*table)[row].isDeleted())
-            names[n++] = (*table)[row].text("sortim").toStdString();
+    for (int row = 0, n = 0; row < table.count() && n < assortmentCount; ++row) {
+        if (!table[row].isDeleted())
+            names[n++] = table[row].text("sortim").toStdString();
     }
     return names;
 }
@@ -65,11 +63,12 @@ OpenBlock openWith(Table (*load)(const QString&, Tags), const Workspace& workspa
 
 } // namespace
 
+// The names are read as strictly as the tables: without them every record would lose its names.
 BlockModels activeModels(const Workspace& workspace)
 {
     return {sharesOf(Table::read(workspace.pthsr + workspace.filpod)),
             pricesOf(Table::read(workspace.pthsr + workspace.filsort)),
-            namesOf(workspace.pthsr + "sortim.dbf")};
+            namesOf(Table::read(workspace.pthsr + "sortim.dbf"))};
 }
 
 QString shownName(const QString& fileName)

@@ -2,9 +2,9 @@
 
 #include "datasets/kinds.h"
 #include "datasets/owners.h"
-#include "datasets/plan_header.h"
 #include "engine/sortimentation.h"
 #include "platform/tables/records.h"
+#include "records/plan_header.h"
 
 #include <vector>
 
@@ -19,8 +19,8 @@ struct BlockModels {
     SortimentationModels view() const { return {shares, prices, names}; }
 };
 
-/// Reads the active tables of the workspace. A missing or damaged share table or price list throws a
-/// FileFailure that names it; missing names stay blank.
+/// Reads the active tables of the workspace. A missing or damaged share table, price list or table of names
+/// throws a FileFailure that names it.
 BlockModels activeModels(const Workspace& workspace);
 
 /// The name of an active table as the editor and the printouts show it: without its prefix and extension.

@@ -9,6 +9,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/notices.h"
+#include "records/code_lists.h"
 #include "sortblocks/open_block.h"
 #include "workspace/workspace.h"
 
@@ -135,6 +136,8 @@ void importFromValuation(Workspace& workspace, ImportVolume volume)
     // Without the active tables nothing could be sortimented, so nothing is made.
     const BlockModels models = activeModels(workspace);
     const Regulation& regulation = workspace.regulation();
+    if (volume == ImportVolume::GrowthTables && regulation.polyrt.empty())
+        throw FileFailure(workspace.pthsr + growthTablesFile, "nebyl nalezen nebo je prázdný");
     if (!mayReplace(block))
         return;
 

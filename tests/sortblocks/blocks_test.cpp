@@ -221,6 +221,28 @@ TEST_F(Blocks, BlocksAreDeletedOneAfterAnotherAndTheirHeadersStay)
                 UnorderedElementsAre("2SI_#LES_PZ.dbf", "2SI_#LES_TO.dbf"));
 }
 
+TEST_F(Blocks, TheOwnerAndThePlanOfABlockAreChangedInItsFiles)
+{
+    writeForest();
+    importAll("4.S.5.2");
+    addOwner(*workspace, {.ico = "00001", .nazev = "Nový vlastník"});
+    menu("5.2.3", [&](User& user) {
+        user.sees("Otevírání souboru sortimentačního bloku");
+        user.press("Alt+I Down Enter");
+        user.answers("Budete opravdu provádět změnu majitele v souboru: SI_#LES_TE.dbf ?", "Ano");
+        user.sees("Registr majitelů");
+        user.press("Enter");
+        user.answers("Budete opravdu provádět změnu názvu LHP/LHC v souboru: SI_#LES_TE.dbf ?", "Ano");
+        user.sees("Změna názvu LHP / LHC");
+        user.press("Ctrl+A");
+        user.type("Nový plán");
+        user.press("Enter");
+    });
+    for (const BlockRecord& record : readBlock("SI_#LES_TE.dbf"))
+        EXPECT_EQ(record.ico, "00001");
+    EXPECT_EQ(readHeader(workspace->path + "2SI_#LES_TE.dbf").lhc, "Nový plán");
+}
+
 TEST_F(Blocks, BothPrintoutsGiveTheBlockTotalsToATextFileAndADocument)
 {
     writeForest();
