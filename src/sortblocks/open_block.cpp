@@ -58,7 +58,7 @@ std::array<std::string, assortmentCount> namesOf(const Table& table)
 
 OpenBlock openWith(Table (*load)(const QString&, Tags), const Workspace& workspace, const DataSetFile& file)
 {
-    return {workspace, file, load(file.path(), file.kind().layout().tags)};
+    return {workspace, file, load(file.path(), file.kind().layout().tags), readHeader(file.headerPath())};
 }
 
 } // namespace
@@ -74,18 +74,6 @@ BlockModels activeModels(const Workspace& workspace)
 QString shownName(const QString& fileName)
 {
     return fileName.mid(2).section('.', 0, 0);
-}
-
-OpenBlock::OpenBlock(const Workspace& workspace, DataSetFile files, Table records)
-    : file(std::move(files)), table(std::move(records)), header(readHeader(file.headerPath())),
-      owners(workspace), records_(table)
-{
-    for (int row = 0; row < table.count(); ++row) {
-        if (!table[row].isDeleted()) {
-            owner = owners.of(read(row).ico);
-            break;
-        }
-    }
 }
 
 OpenBlock opensrt(const Workspace& workspace, const DataSetFile& file)

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "datasets/kinds.h"
-#include "datasets/owners.h"
+#include "datasets/data_set.h"
+#include "engine/block_record.h"
 #include "engine/sortimentation.h"
-#include "platform/tables/records.h"
-#include "records/plan_header.h"
 
 #include <vector>
 
@@ -26,27 +24,8 @@ BlockModels activeModels(const Workspace& workspace);
 /// The name of an active table as the editor and the printouts show it: without its prefix and extension.
 QString shownName(const QString& fileName);
 
-/// An open sortimentation block: its records, its plan and its owners. A block is not moved once open.
-class OpenBlock {
-public:
-    OpenBlock(const Workspace& workspace, DataSetFile file, Table table);
-
-    DataSetFile file;
-    Table table;
-    PlanHeader header;
-    Owners owners;
-    Owner owner; ///< of the first record, when the block was opened
-
-    BlockRecord read(int row) const { return records_.read(table[row]); }
-    void write(int row, const BlockRecord& record) { records_.write(table, row, record); }
-    int append(const BlockRecord& record) { return records_.append(table, record); }
-
-    /// Ends a command that changed the block: writes the index and reports a failure.
-    void close() { table.close(); }
-
-private:
-    Records<BlockRecord> records_;
-};
+/// An open sortimentation block: its records, its plan and its owners.
+using OpenBlock = DataSetOf<BlockRecord>;
 
 /// Opens a block for writing. A missing header leaves the plan blank.
 OpenBlock opensrt(const Workspace& workspace, const DataSetFile& file);
