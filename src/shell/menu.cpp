@@ -25,6 +25,7 @@
 #include "shell/yield_model.h"
 #include "sortblocks/block_files.h"
 #include "sortblocks/block_printouts.h"
+#include "sortblocks/global_recompute.h"
 #include "sortblocks/valuation_import.h"
 #include "sorttables/active_tables.h"
 #include "sorttables/assortment_names.h"
@@ -321,8 +322,8 @@ std::vector<Pad> ocemen()
                     bar("4.S.5.5. Dle růstových tabulek (RT) ", blockImport(ImportVolume::GrowthTables)),
                 }),
                 popup(" 4.S.6. Globální přepočet sortimentačního bloku ", "Způsob přepočtu sortimentace", {
-                    bar("4.S.6.1. Přepočet dle růstových tabulek (m2)"),
-                    bar("4.S.6.2. Přepočet dle zadané hmoty (m3)"),
+                    bar("4.S.6.1. Přepočet dle růstových tabulek (m2)", recomputeBlock),
+                    bar("4.S.6.2. Přepočet dle zadané hmoty (m3)", recomputeBlock),
                 }),
             }),
             popup("4.Z. Zjednodušená sortimentace dle věku  ", " Datová oblast pro výpočet sortimentace", {

@@ -7,6 +7,7 @@
 #include "printing/print_kind.h"
 #include "sortblocks/block_files.h"
 #include "sortblocks/open_block.h"
+#include "sorttables/assortments.h"
 #include "workspace/workspace.h"
 
 namespace orvela {

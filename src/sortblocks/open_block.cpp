@@ -1,21 +1,10 @@
 #include "sortblocks/open_block.h"
 
+#include "sorttables/assortments.h"
 #include "workspace/workspace.h"
 
 namespace orvela {
 namespace {
-
-// The columns of the eleven assortments in a share table and in a price list, in the fixed order.
-const char* const shareColumns[] = {"n2", "n3", "n4", "n5", "n6", "n7", "n8", "n9", "n10", "n11", "n12"};
-const char* const priceColumns[] = {"j12",  "sl",   "j3_6", "j3_5", "j3_4", "j3_3",
-                                    "j3_2", "j3_1", "tyc",  "vl",   "pal"};
-
-template <std::size_t N>
-void readColumns(const Table& table, int row, const char* const (&columns)[N], std::array<double, N>& into)
-{
-    for (std::size_t n = 0; n < N; ++n)
-        into[n] = table[row].number(columns[n]);
-}
 
 std::vector<ShareRow> sharesOf(const Table& table)
 {
@@ -26,7 +15,7 @@ std::vector<ShareRow> sharesOf(const Table& table)
         ShareRow& share = rows.emplace_back();
         share.n13 = table[row].text("n13").toStdString();
         share.n1 = table[row].text("n1").toStdString();
-        readColumns(table, row, shareColumns, share.shares);
+        share.shares = valuesOf(table[row], shareFields);
     }
     return rows;
 }
@@ -40,7 +29,7 @@ std::vector<PriceRow> pricesOf(const Table& table)
         PriceRow& price = rows.emplace_back();
         price.skup = table[row].text("skup").toStdString();
         price.drevina = table[row].text("drevina").toStdString();
-        readColumns(table, row, priceColumns, price.prices);
+        price.prices = valuesOf(table[row], priceFields);
     }
     return rows;
 }
@@ -69,11 +58,6 @@ BlockModels activeModels(const Workspace& workspace)
     return {sharesOf(Table::read(workspace.pthsr + workspace.filpod)),
             pricesOf(Table::read(workspace.pthsr + workspace.filsort)),
             namesOf(Table::read(workspace.pthsr + "sortim.dbf"))};
-}
-
-QString shownName(const QString& fileName)
-{
-    return fileName.mid(2).section('.', 0, 0);
 }
 
 OpenBlock opensrt(const Workspace& workspace, const DataSetFile& file)

@@ -21,9 +21,6 @@ struct BlockModels {
 /// throws a FileFailure that names it.
 BlockModels activeModels(const Workspace& workspace);
 
-/// The name of an active table as the editor and the printouts show it: without its prefix and extension.
-QString shownName(const QString& fileName);
-
 /// An open sortimentation block: its records, its plan and its owners.
 using OpenBlock = DataSetOf<BlockRecord>;
 

@@ -221,6 +221,40 @@ TEST_F(Blocks, BlocksAreDeletedOneAfterAnotherAndTheirHeadersStay)
                 UnorderedElementsAre("2SI_#LES_PZ.dbf", "2SI_#LES_TO.dbf"));
 }
 
+TEST_F(Blocks, TheGlobalRecomputeTakesTheChosenTablesForTheRun)
+{
+    writeForest();
+    importAll("4.S.5.1");
+    writeShares("P_JINY.dbf", {{"SM3", "32"}}, 1000);
+    const auto recompute = [&](const QString& bar, const std::function<void(User&)>& end) {
+        menu(bar, [&](User& user) {
+            user.sees("Otevírání souboru sortimentačních tabulek");
+            const int row = static_cast<int>(user.listed().indexOf("P_JINY.dbf"));
+            ASSERT_GE(row, 0);
+            user.clickRow(row);
+            user.click("OK");
+            user.sees("Otevírání souboru cen pro sortimentaci");
+            user.click("Zpět"); // the delivered price list
+            user.sees("Otevírání souboru sortimentačního bloku");
+            user.press("Alt+I Down Enter");
+            end(user);
+        });
+    };
+    recompute("4.S.6.2", [](User& user) {
+        user.sees("Práce s tabulkami databáze");
+        user.click("Pokračujte");
+    });
+    // All 300 m3 in the first assortment at 1,000 Kč
+    EXPECT_EQ(readBlock("SI_#LES_PZ.dbf")[0].sum, 300000);
+    EXPECT_EQ(workspace->filpod, "P_JINY.dbf");
+    restart();
+    EXPECT_EQ(workspace->filpod, "P_ORVELA_SEBUN.dbf");
+
+    removeFile(workspace->pthsr + "X_ORVELA_102009.dbf");
+    recompute("4.S.6.1", [](User& user) { user.answers("X_ORVELA_102009.dbf"); });
+    EXPECT_EQ(readBlock("SI_#LES_PZ.dbf")[0].sum, 300000);
+}
+
 TEST_F(Blocks, TheOwnerAndThePlanOfABlockAreChangedInItsFiles)
 {
     writeForest();
