@@ -1,6 +1,7 @@
 #include "safety/writing_commands.h"
 
 #include "datasets/data_set.h"
+#include "engine/block_record.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
 #include "support/data_sets.h"
@@ -101,6 +102,7 @@ std::vector<WritingCommand> writingCommands()
 {
     const Script overwrite = answer("již existuje");
     const Script byParcel = in("Vyberte typ pro tiskový výstup", "Alt+P");
+    const Script pickBlock = in("sortimentačního bloku", "Down Enter");
     const std::vector<WritingCommand> others{
         {"fill",
          "4.1.5.3",
@@ -161,6 +163,24 @@ std::vector<WritingCommand> writingCommands()
           in("Výběr / separace záznamů importu", "Enter")},
          Renames::SeveralWithUndo},
         {"printFile", "4.1.3.2", {pick(), in("Směrování tisku", "Alt+A Enter"), byParcel}},
+        {"blockCreation",
+         "4.S.2",
+         {in("Založení souboru sortimentace", "Enter", "Nový"), in("Registr majitelů", "Alt+O"), confirmPlan},
+         Renames::SeveralWithUndo},
+        {"blockImport",
+         "4.S.5.1",
+         {pick(), in("Výběr / separace záznamů pro sortimentaci", "Enter"), in("Stanovení kvality", "Enter"),
+          in("Práce s tabulkami databáze", "Enter")},
+         Renames::SeveralWithUndo},
+        {"blockPrint", "4.S.3.1", {pickBlock, in("Směrování tisku", "Esc")}},
+        {"blockRecompute",
+         "4.S.6.2",
+         {in("sortimentačních tabulek", "Esc"), in("cen pro sortimentaci", "Esc"), pickBlock,
+          in("Práce s tabulkami databáze", "Enter")}},
+        {"blockOwner",
+         "5.2.3",
+         {pickBlock, answer("změnu majitele"), in("Registr majitelů", "Enter"), answer("změnu názvu"),
+          in("Změna názvu LHP", "Enter", "Nový")}},
         {"document",
          "4.1.3.2",
          {pick(), in("Směrování tisku", "Alt+W Enter"), byParcel, in("MS WORD", "Enter"),
@@ -202,6 +222,13 @@ void Writing::writeUsersFiles(int recordCount)
     makeFolder(workspace->pthvd);
     old.saveAs(workspace->pthvd + "u&Stary^u_o_200_000.dbf");
     saveHeader(workspace->pthvd + "u2Stary^u_o_200_000.dbf", {.lhc = "Starý"});
+
+    // A block whose records the sortimentation changes: its results are not yet there.
+    Table block(orvela_srt().fields, orvela_srt().tags);
+    Records<BlockRecord>(block).append(
+        block, {.dr_p = 10, .ico = "12345678", .s55 = " 1", .kval = 3, .vyc = "30", .celk = 120, .tv = true});
+    block.saveAs(workspace->path + "S_Les.dbf");
+    saveHeader(workspace->path + "2S_Les.dbf", {.lhc = "Křtiny"});
 
     addOwner(*workspace, {.ico = "1", .nazev = "Hora"});
     makeFolder(workspace->ptheusr);

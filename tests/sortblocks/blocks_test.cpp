@@ -19,7 +19,17 @@ class Blocks : public Program {
 protected:
     Blocks()
     {
-        writeShares("P_ORVELA_SEBUN.dbf", {{"SM3", "28"}, {"SM3", "32"}}, 500);
+        writeShares("P_ORVELA_SEBUN.dbf", {{"SM3", "18"}, {"SM3", "32"}}, 500);
+        // Spruce of site class 3: d1,3 = 4 + iv cm, 100 + 20 iv m3/ha with bark
+        Fields growth{{"n1", FieldType::Numeric, 2}, {"n2", FieldType::Numeric, 1}};
+        for (int n = 3; n <= 17; ++n)
+            growth.push_back({QString("n%1").arg(n), FieldType::Numeric, 13, 7});
+        Table polynomials(growth);
+        const int row = polynomials.append();
+        for (const auto& [field, value] :
+             {std::pair("n1", 1.0), {"n2", 3.0}, {"n3", 4.0}, {"n4", 1.0}, {"n8", 100.0}, {"n9", 20.0}})
+            polynomials.set(row, field, value);
+        polynomials.saveAs(workspace->pthsr + "polyrt.dbf");
         writePrices("X_ORVELA_102009.dbf", 1000);
         Table names({{"sortim", FieldType::Character, 10}});
         for (const char* name :
@@ -149,9 +159,9 @@ TEST_F(Blocks, EachVolumeOfAValuationDataSetMakesItsBlock)
         {"SI_#LES_TE.dbf", 150, 90000},
         {"SI_#LES_TO.dbf", 120, 72000},
         {"SI_#LES_TV.dbf", 30, 18000},
-        // iv = 80 / 5 - 3 = 13 in the delivered polynomials of spruce, class 3: 27.74 cm and 498.31 m3 with
-        // bark, 453.01 under it; half of that, 226.51, at 1,000 Kč and as much at 200.
-        {"SI_#LES_RT.dbf", 453.01, 271812},
+        // iv = 80 / 5 - 3 = 13: 17 cm, so class 18, and 360 m3 with bark on the hectare, 327.27 under it;
+        // half of that, 163.64, at 1,000 Kč and as much at 200.
+        {"SI_#LES_RT.dbf", 327.27, 196368},
     };
     for (const auto& [name, celk, sum] : blocks) {
         SCOPED_TRACE(name);
@@ -167,7 +177,7 @@ TEST_F(Blocks, EachVolumeOfAValuationDataSetMakesItsBlock)
     }
     const BlockRecord rt = readBlock("SI_#LES_RT.dbf")[0];
     EXPECT_EQ(std::tuple(rt.vyc, rt.dr_zas_cel, rt.m_z, rt.te, rt.tv),
-              std::tuple(std::string("28"), 498.0, std::string("9"), true, false));
+              std::tuple(std::string("17"), 360.0, std::string("9"), true, false));
     const BlockRecord pz = readBlock("SI_#LES_PZ.dbf")[0];
     EXPECT_EQ(std::tuple(pz.vyc, pz.tv, pz.te, pz.zpen), std::tuple(std::string("31"), true, false, 600.0));
     // The birch found no share row.
