@@ -121,6 +121,17 @@ std::optional<DataSetFile> fil_del(const Workspace& workspace, const DataSetKind
                  .needsChoice = true});
 }
 
+std::optional<DataSetFile> fils(const Workspace& workspace, bool imported)
+{
+    return pick(workspace, {.title = "Otevírání souboru sortimentačního bloku",
+                            .hint = openingHint,
+                            .options = {{ownBlocks.caption, &ownBlocks},
+                                        {importedBlocks.caption, &importedBlocks},
+                                        {"&Nelesní porost", nullptr},
+                                        {"&Zjednodušeně", nullptr}},
+                            .start = imported ? &importedBlocks : &ownBlocks});
+}
+
 bool confirm(const QString& work, const DataSetFile& file)
 {
     return inf("Budete opravdu provádět " + work + ": " + file.name() + " ?");

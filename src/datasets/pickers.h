@@ -36,6 +36,9 @@ std::optional<DataSetFile> fil_j(const Workspace& workspace);
 /// The picker of a data set to delete; none only after "Zpět".
 std::optional<DataSetFile> fil_del(const Workspace& workspace, const DataSetKind& start);
 
+/// The picker of sortimentation blocks; `imported` starts on the blocks filled by an import.
+std::optional<DataSetFile> fils(const Workspace& workspace, bool imported = false);
+
 /// Asks whether the work, such as "změnu majitele v souboru", is really to be done on the picked data set.
 bool confirm(const QString& work, const DataSetFile& file);
 

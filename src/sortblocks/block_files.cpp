@@ -18,9 +18,6 @@
 namespace orvela {
 namespace {
 
-const char* const openingHint =
-    "Vyberte jeden soubor v adresáři. Chcete-li soubor otevřít, zvolte OK, jinak Zpět.";
-
 bool mayCreate(const DataSetFile& file)
 {
     return !fileExists(file.path()) || mayOverwrite(file.name());
@@ -36,17 +33,6 @@ BlockRecord firstRecord(const QString& ico)
 }
 
 } // namespace
-
-std::optional<DataSetFile> fils(const Workspace& workspace, bool imported)
-{
-    return pick(workspace, {.title = "Otevírání souboru sortimentačního bloku",
-                            .hint = openingHint,
-                            .options = {{ownBlocks.caption, &ownBlocks},
-                                        {importedBlocks.caption, &importedBlocks},
-                                        {"&Nelesní porost", nullptr},
-                                        {"&Zjednodušeně", nullptr}},
-                            .start = imported ? &importedBlocks : &ownBlocks});
-}
 
 std::optional<DataSetFile> fil_delsrt(const Workspace& workspace)
 {

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "datasets/kinds.h"
+#include "datasets/pickers.h"
 
 #include <optional>
 
 namespace orvela {
-
-/// The block picker; none after "Zpět", or after "OK" with nothing marked. `imported` starts on the blocks
-/// filled by an import.
-std::optional<DataSetFile> fils(const Workspace& workspace, bool imported = false);
 
 /// The picker of a block to delete, which lists own and imported blocks together; none only after "Zpět".
 std::optional<DataSetFile> fil_delsrt(const Workspace& workspace);

@@ -36,12 +36,12 @@ VolumeText textOf(SplitVolume volume)
     return {"ZS Objemu m3 dle RT", "RT "};
 }
 
-/// The source dialog. Blocks are offered once they can be opened.
+/// The source dialog: true for a valuation data set, false for a sortimentation block.
 bool blok()
 {
     return choose("Volba zdroje dat zjednodušené sortimentace",
                   {{"Z oceňovacího bloku (vlastní nebo importovaná data LHP)"},
-                   {"Ze sortimentačního bloku d1,3  (vlastní nebo importovaná data LHP)", false}}) == 0;
+                   {"Ze sortimentačního bloku d1,3  (vlastní nebo importovaná data LHP)"}}) == 0;
 }
 
 std::optional<DataSetFile> filzjd(const Workspace& workspace)
@@ -155,13 +155,15 @@ Expression::Names lookups(const Workspace& workspace, const Table& output, const
 
 void zs_vyp(Workspace& workspace, SplitVolume volume)
 {
-    if (!blok())
-        return;
-    const auto file = filzjd(workspace);
+    const bool fromValuation = blok();
+    const auto file = fromValuation ? filzjd(workspace) : fils(workspace);
     if (!file)
         return;
-    const DataSet set = openForReading(workspace, *file);
-    const QString plan = QString::fromStdString(set.header.lhc).trimmed();
+    // A block is read as it is: it has no layout to bring up to date.
+    const Table table = fromValuation ? std::move(openForReading(workspace, *file).table)
+                                      : Table::read(file->path(), file->kind().layout().tags);
+    const PlanHeader header = readHeader(file->headerPath());
+    const QString plan = QString::fromStdString(header.lhc).trimmed();
     const std::vector<SortimentRate> rates = ratesOf(Table::read(workspace.pthc + "zsortd.dbf"));
     const QString outputPath = workspace.pthsr + "orvela_srtz.dbf";
     Table output = Table::read(outputPath).copyStructure();
@@ -171,9 +173,9 @@ void zs_vyp(Workspace& workspace, SplitVolume volume)
     std::vector<StandVolumes> volumes;
     {
         Progress progress("Z ocenění: " + file->name() + " do:", text.progress);
-        for (int row = 0; row < set.table.count(); ++row) {
-            progress.ind(set.table.count(), row + 1);
-            const Row record = set.table[row];
+        for (int row = 0; row < table.count(); ++row) {
+            progress.ind(table.count(), row + 1);
+            const Row record = table[row];
             if (record.isDeleted())
                 continue;
             stands.push_back(row);
@@ -182,7 +184,7 @@ void zs_vyp(Workspace& workspace, SplitVolume volume)
                                record.number("p25")});
         }
     }
-    fill(output, set.table, stands, sortimentByAge(volumes, volume, rates));
+    fill(output, table, stands, sortimentByAge(volumes, volume, rates));
     output.saveAs(outputPath);
 
     if (output.count() == 0)

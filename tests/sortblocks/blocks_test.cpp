@@ -265,6 +265,34 @@ TEST_F(Blocks, TheGlobalRecomputeTakesTheChosenTablesForTheRun)
     EXPECT_EQ(readBlock("SI_#LES_PZ.dbf")[0].sum, 300000);
 }
 
+TEST_F(Blocks, TheSimplifiedSortimentationReadsABlockAsTheDataSetItCameFrom)
+{
+    writeForest();
+    importAll("4.S.5.1");
+    const auto splitFrom = [&](const QString& source, const QString& keys) {
+        menu("4.Z.1", [&](User& user) {
+            user.sees("Volba zdroje dat zjednodušené sortimentace");
+            user.click(source);
+            user.sees("Otevírání souboru");
+            user.press(keys);
+            user.sees("Vyberte typ pro tiskový výstup zjednodušené sortimentace");
+            user.click("Netiskni nic");
+        });
+        const Table output = Table::read(workspace->pthsr + "orvela_srtz.dbf");
+        QStringList rows;
+        for (int row = 0; row < output.count(); ++row)
+            rows << output[row].text("x40") + ' ' + output[row].text("s55") + ' ' + output[row].text("i1") +
+                        QString(" %1").arg(output[row].number("m1"));
+        return rows;
+    };
+    const QStringList fromDataSet =
+        splitFrom("Z oceňovacího bloku (vlastní nebo importovaná data LHP)", "Home Enter");
+    const QStringList fromBlock =
+        splitFrom("Ze sortimentačního bloku d1,3  (vlastní nebo importovaná data LHP)", "Alt+I Down Enter");
+    EXPECT_FALSE(fromBlock.isEmpty());
+    EXPECT_EQ(fromBlock, fromDataSet);
+}
+
 TEST_F(Blocks, TheOwnerAndThePlanOfABlockAreChangedInItsFiles)
 {
     writeForest();

@@ -298,8 +298,6 @@ TEST_F(SortTables, TheSimplifiedSortimentationSplitsEachStandByTheRatesOfItsAge)
 
     menu("4.Z.1", [](User& user) {
         user.sees("Volba zdroje dat zjednodušené sortimentace");
-        EXPECT_FALSE(
-            user.widget("Ze sortimentačního bloku d1,3  (vlastní nebo importovaná data LHP)").isEnabled());
         user.click("Z oceňovacího bloku (vlastní nebo importovaná data LHP)");
         user.sees("Otevírání souboru ocenění pro zjednodušenou sortimentaci");
         user.press("Home Enter");
