@@ -87,7 +87,7 @@ void printBlock(Workspace& workspace, const OpenBlock& block, const QString& lay
 {
     const QString name = block.file.name();
     const QString uptoDot = name.section('.', 0, 0) + ".";
-    auto destination = prt(name, workspace.pth + "PS_" + uptoDot + "PRN");
+    auto destination = prt(workspace, name, workspace.pth + "PS_" + uptoDot + "PRN");
     if (!destination)
         return;
     Printout printout{readLayout(workspace.pthc, layoutName), block.table, tag, condition,

@@ -219,12 +219,12 @@ TEST_F(Blocks, BlocksAreDeletedOneAfterAnotherAndTheirHeadersStay)
     importAll("4.S.5.1");
     importAll("4.S.5.3");
     menu("4.S.4", [&](User& user) {
+        for (int deleted = 0; deleted < 2; ++deleted) {
+            user.sees("Odstranění souborů");
+            user.press("Enter"); // the first of those left is marked
+        }
         user.sees("Odstranění souborů");
-        user.press("Down Enter");
-        user.sees("Odstranění souborů");
-        user.press("Enter"); // nothing marked: the picker stays
-        user.press("Down Enter");
-        user.sees("Odstranění souborů");
+        EXPECT_THAT(user.listed(), testing::IsEmpty());
         user.click("Zpět");
     });
     EXPECT_THAT(filesMatching(workspace->path, "*SI_*"),
