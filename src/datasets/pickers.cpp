@@ -129,7 +129,8 @@ std::optional<DataSetFile> fils(const Workspace& workspace, bool imported)
                                         {importedBlocks.caption, &importedBlocks},
                                         {"&Nelesní porost", nullptr},
                                         {"&Zjednodušeně", nullptr}},
-                            .start = imported ? &importedBlocks : &ownBlocks});
+                            .start = imported ? &importedBlocks : &ownBlocks,
+                            .restartsWhenActive = true});
 }
 
 bool confirm(const QString& work, const DataSetFile& file)
