@@ -361,7 +361,7 @@ std::vector<Pad> ocemen()
             separator(),
             popup("5.8. Charakteristiky lesního majetku  ", "Činnost s charakteristikami lesního majetku", {
                 bar("5.8.1. Výpočet charakteristiky"),
-                bar("5.8.2. Prohlížení charakteristiky "),
+                bar("5.8.2. Prohlížení charakteristiky ", [](Workspace& workspace) { multfile(workspace, "*.chr"); }),
                 bar("5.8.3. Tisk charakteristik Wordem "),
                 bar("5.8.4. Grafické zobrazení charakteristiky "),
             }),

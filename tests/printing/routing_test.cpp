@@ -208,7 +208,7 @@ TEST_F(Routing, AnUnwritableFileAndADamagedLayoutAreReportedAndAMissingLayoutIsN
     EXPECT_THAT(written(), IsEmpty());
 }
 
-TEST_F(Routing, TheViewerListsPrintFilesOfEveryKindAndOpensThemInTurn)
+TEST_F(Routing, TheViewersListPrintFilesOrCharacteristicsAndOpenThemInTurn)
 {
     for (const char* name : {"a.PRN", "b.PRN2", "c.chr"})
         saveFile(dataFile(name), name);
@@ -221,6 +221,15 @@ TEST_F(Routing, TheViewerListsPrintFilesOfEveryKindAndOpensThemInTurn)
         user.act([&] { removeFile(dataFile("b.PRN2")); });
         user.press("Esc");
         user.answers("Chyba: ");
+    });
+    menu("5.8.2", [&](User& user) {
+        user.sees("Otevírání  tiskových souborů");
+        EXPECT_EQ(user.shown("wild"), "*.chr");
+        EXPECT_THAT(user.listed(), ElementsAre("c.chr", "[..]"));
+        user.press("Enter");
+        user.sees("c.chr");
+        EXPECT_TRUE(user.reads("c.chr"));
+        user.press("Esc");
     });
 }
 
