@@ -87,4 +87,4 @@ windows: windows-build
 
 # The tests under Wine, in a Wine prefix of their own.
 test-windows: windows-build
-	ctest --preset windows --parallel $(shell nproc)
+	tools/windows/run-tests --preset windows --parallel $(shell nproc)

@@ -8,8 +8,7 @@ foreach(plugin IN LISTS plugins)
     install(FILES "$<TARGET_FILE:${plugin}>" DESTINATION "${kind}")
 endforeach()
 
-find_file(QT_CZECH_TEXTS qtbase_cs.qm PATHS /usr/share/qt6/translations REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-install(FILES "${QT_CZECH_TEXTS}" DESTINATION translations)
+install(FILES "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_cs.qm" DESTINATION translations)
 file(CONFIGURE OUTPUT qt.conf CONTENT "[Paths]\nPrefix = .\nTranslations = translations\nPlugins = .\n")
 install(FILES "${PROJECT_BINARY_DIR}/qt.conf" DESTINATION .)
 

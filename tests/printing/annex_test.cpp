@@ -85,8 +85,10 @@ TEST_F(Annexes, TextDocumentAndPdfShowTheTotalsOfTheData)
     setUpFor(pages, printer);
     print(pages, printer);
 
-    for (const QStringList& lines : {linesOfTextFile(dataFile("a.prn")), linesOfDocument(dataFile("a.DOC")),
-                                     linesOfPdf(dataFile("a.pdf"))}) {
+    QList<QStringList> printouts{linesOfTextFile(dataFile("a.prn"))};
+    if (readsPdfAndDocuments)
+        printouts << linesOfDocument(dataFile("a.DOC")) << linesOfPdf(dataFile("a.pdf"));
+    for (const QStringList& lines : printouts) {
         EXPECT_THAT(lines, IsSupersetOf({
                                sums("Celkem za druh pozemku 2 – orná půda 2 000", 10'098, 0),
                                sums("Celkem za parcelu 101, Křtiny 20 000", records[0].cena_p * 2, stands),

@@ -8,6 +8,13 @@ namespace orvela {
 
 QStringList linesOfTextFile(const QString& path);
 
+/// Whether Poppler and LibreOffice read the printouts here: they are Linux programs.
+#ifdef Q_OS_WIN
+constexpr bool readsPdfAndDocuments = false;
+#else
+constexpr bool readsPdfAndDocuments = true;
+#endif
+
 /// As Poppler reads it.
 QStringList linesOfPdf(const QString& path);
 

@@ -1,6 +1,7 @@
 #include "platform/forms/form.h"
 #include "support/user.h"
 
+#include <QPointer>
 #include <QTabWidget>
 
 #include <gmock/gmock.h>
@@ -122,9 +123,10 @@ TEST_F(Gate, PickListAndAnotherWindowDoNotLeaveTheBox)
 {
     work([&](User& user) {
         user.type("20");
-        std::unique_ptr<QWidget> other;
+        // Owned by the form, so that a failing script never takes a window down in its own thread.
+        QPointer<QWidget> other;
         user.act([&] {
-            other = std::make_unique<QWidget>(&user.window(), Qt::Tool);
+            other = new QWidget(&user.window(), Qt::Tool);
             other->show();
             other->activateWindow();
         });
@@ -137,7 +139,7 @@ TEST_F(Gate, PickListAndAnotherWindowDoNotLeaveTheBox)
         user.answers("Vybrat 80?", "Ano");
         EXPECT_EQ(user.shown("age"), "80");
         EXPECT_EQ(log, QStringList());
-        user.act([&] { other.reset(); });
+        user.act([&] { delete other; });
     });
 }
 

@@ -86,8 +86,10 @@ TEST(Outputs, NoNumberIsCutWhenTheColumnsOutgrowThePage)
     writePdf(report, folder.path("a.pdf"));
     writeDocument(report, folder.path("a.DOC"));
 
-    for (const QStringList& lines : {linesOfTextFile(folder.path("a.prn")), linesOfPdf(folder.path("a.pdf")),
-                                     linesOfDocument(folder.path("a.DOC"))}) {
+    QList<QStringList> printouts{linesOfTextFile(folder.path("a.prn"))};
+    if (readsPdfAndDocuments)
+        printouts << linesOfPdf(folder.path("a.pdf")) << linesOfDocument(folder.path("a.DOC"));
+    for (const QStringList& lines : printouts) {
         const QString text = lines.join('\n');
         SCOPED_TRACE(text.toStdString());
         EXPECT_TRUE(text.startsWith("}\\b{ žluťoučký", Qt::CaseInsensitive));
@@ -145,6 +147,8 @@ TEST(PrinterOutput, PrintsTheChosenPagesOnly)
         return QString("Pata Strana %1 z %2").arg(page).arg(PaintedPages(report).count());
     };
     const ScratchFolder folder;
+    if (!readsPdfAndDocuments)
+        GTEST_SKIP() << "pdftotext is a Linux program";
 
     writePdf(report, folder.path("a.pdf"), "2-3");
     const QStringList lines = linesOfPdf(folder.path("a.pdf"));

@@ -26,7 +26,17 @@ QStringList readWith(const QString& script, const QStringList& arguments)
     return (isPerl ? decoded(output) : QString::fromUtf8(output)).split(u'\n', Qt::SkipEmptyParts);
 }
 
-TEST(OutsideReaders, ReadBothFormatsOfTablesAfterEdits)
+class OutsideReaders : public testing::Test {
+protected:
+    void SetUp() override
+    {
+#ifdef Q_OS_WIN
+        GTEST_SKIP() << "the readers are Linux programs; the Linux run has them";
+#endif
+    }
+};
+
+TEST_F(OutsideReaders, ReadBothFormatsOfTablesAfterEdits)
 {
     for (const TableFormat format : {TableFormat::Windows, TableFormat::MsDos}) {
         const ScratchFolder folder;
@@ -44,7 +54,7 @@ TEST(OutsideReaders, ReadBothFormatsOfTablesAfterEdits)
     }
 }
 
-TEST(OutsideReaders, ReadTheKeysOfEveryKindOfTag)
+TEST_F(OutsideReaders, ReadTheKeysOfEveryKindOfTag)
 {
     const SavedSample files;
     const Tags tags = {{"text", "nazev"},
@@ -73,7 +83,7 @@ TEST(OutsideReaders, ReadTheKeysOfEveryKindOfTag)
         EXPECT_EQ(readWith("index.pl", {files.index, tag, type}), entries);
 }
 
-TEST(OutsideReaders, WalkAndSearchADeepIndex)
+TEST_F(OutsideReaders, WalkAndSearchADeepIndex)
 {
     constexpr int count = 5000;
     const ScratchFolder folder;
@@ -98,7 +108,7 @@ TEST(OutsideReaders, WalkAndSearchADeepIndex)
     EXPECT_EQ(readWith("index.pl", {index, "TEXT", "C", "k3210"}), byText.mid(3210));
 }
 
-TEST(OutsideReaders, ReadAWorksheet)
+TEST_F(OutsideReaders, ReadAWorksheet)
 {
     const ScratchFolder folder;
     const QString path = folder.path("les.XLS");
@@ -109,7 +119,7 @@ TEST(OutsideReaders, ReadAWorksheet)
               (QStringList{"'cena'|'nazev'|'den'", "-0.25|' Chlum'|''", "1234.5|'Žďár'|'31.12.2013'"}));
 }
 
-TEST(OutsideReaders, ReadAWorksheetOfATableInAnotherCodePage)
+TEST_F(OutsideReaders, ReadAWorksheetOfATableInAnotherCodePage)
 {
     const ScratchFolder folder;
     Table table({{"nazev", FieldType::Character, 20}});
