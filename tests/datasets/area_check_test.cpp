@@ -125,7 +125,7 @@ TEST_F(AreaCheck, TypedNameStaysInTheFolderAndOffTheDataAndTheFileCanBeViewed)
     check([](User& user) {
         user.press("Down Down Enter");
         user.sees("Výběr souboru pro kontroly");
-        EXPECT_THAT(user.listed(), ElementsAre("[..]"));
+        EXPECT_EQ(user.listed(), QStringList{"[..]"} + drivesListed());
         user.press("Tab");
         user.type(" *.txt");
         user.press("Enter Enter"); // the first shows the list, with its first file marked

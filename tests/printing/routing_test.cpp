@@ -130,6 +130,7 @@ TEST_F(Routing, PreviewIsPresetAndThePrinterAsksFirst)
         user.sees("Náhled tisku – Celkové ocenění");
         user.press("Esc");
     });
+#ifndef Q_OS_WIN // there the printer dialog is the system's own, which a script can't work
     menu("4.1.3.3", [&](User& user) {
         pickDataSet(user);
         printBy(user, "Up");
@@ -137,6 +138,7 @@ TEST_F(Routing, PreviewIsPresetAndThePrinterAsksFirst)
         user.sees("");
         user.press("Esc");
     });
+#endif
     menu("4.1.3.3", [&](User& user) {
         pickDataSet(user);
         user.press("Alt+A Esc");
@@ -215,7 +217,7 @@ TEST_F(Routing, TheViewersListPrintFilesOrCharacteristicsAndOpenThemInTurn)
     menu("5.7", [&](User& user) {
         user.sees("Otevírání  tiskových souborů");
         EXPECT_EQ(user.shown("wild"), "*.prn");
-        EXPECT_THAT(user.listed(), ElementsAre("a.PRN", "b.PRN2", "[..]"));
+        EXPECT_EQ(user.listed(), QStringList({"a.PRN", "b.PRN2", "[..]"}) + drivesListed());
         user.press("Shift+Down Enter");
         user.sees("a.PRN");
         user.act([&] { removeFile(dataFile("b.PRN2")); });

@@ -64,7 +64,9 @@ protected:
     {
         ASSERT_THAT(outcome.messages, testing::SizeIs(1));
         const QString& text = outcome.messages.front();
-        EXPECT_TRUE(text.contains("Soubor " + QDir::toNativeSeparators(folder.path())) && text.contains(cause)) << text.toStdString();
+        EXPECT_TRUE(text.contains("Soubor " + QDir::toNativeSeparators(folder.path())) &&
+                    text.contains(cause))
+            << text.toStdString();
     }
 
     /// The files that are neither as they were before this step nor as they are after it.

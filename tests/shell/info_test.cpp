@@ -69,7 +69,9 @@ TEST_F(Info, AFileReachesItsProgramAsOneArgument)
         saveFile(path, "");
         launched.clear();
         menu(bar, [&](User& user) { pick(user, path); });
-        EXPECT_EQ(launched, program.isEmpty() ? QStringList() : QStringList(programs + program + '|' + path));
+        EXPECT_EQ(launched, program.isEmpty()
+                                ? QStringList()
+                                : QStringList(programs + program + '|' + QDir::toNativeSeparators(path)));
     }
 }
 
@@ -77,11 +79,18 @@ TEST_F(Info, WithoutOfficeTheDesktopIsTriedBeforeTheMessage)
 {
     const auto toldOfOffice = [](User& user) { user.answers("správná cesta k adresáři MS Office"); };
     workspace->saveConfig([](Settings& settings) { settings.czmodel = "m.1.dbf"; });
+#ifdef Q_OS_WIN
+    // There Windows finds the program by its name, so it is started at once, and the message comes if it
+    // fails.
+    menu("1.9.3");
+    EXPECT_THAT(launched, ElementsAre("Excel.exe|" + QDir::toNativeSeparators(workspace->pthv + "m.XLS")));
+#else
     menu("1.9.3", toldOfOffice);
 
     saveFile(workspace->pthv + "m.xls", "");
     menu("1.9.3");
     EXPECT_THAT(launched, ElementsAre("file://" + workspace->pthv + "m.xls"));
+#endif
 
     launchSucceeds = false;
     menu("1.9.3", toldOfOffice);

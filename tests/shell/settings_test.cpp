@@ -72,6 +72,9 @@ TEST_F(Settings, FoldersApplyOnOkAndAreOfferedAgainAfterARestart)
 
 TEST_F(Settings, TheFontIsSavedAndReset)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "there the font dialog is the system's own, which a script can't work";
+#endif
     workspace->saveFont([](orvela::Settings& settings) {
         settings.fontx = "Liberation Serif";
         settings.fontstylex = "B";

@@ -16,6 +16,16 @@ QString deliveredFolder()
     return ORVELA_DELIVERED_FOLDER;
 }
 
+QStringList drivesListed()
+{
+    QStringList drives;
+    if (QDir::drives().size() > 1) {
+        for (const QFileInfo& drive : QDir::drives())
+            drives << '[' + drive.path().left(2) + ']';
+    }
+    return drives;
+}
+
 Installation::Installation()
 {
     // Without the closing separators, which a copy for Windows takes to mean a file.

@@ -12,6 +12,9 @@ QString sourceFolder();
 /// The delivered files as the build laid them out, with the closing separator. Only to be read.
 QString deliveredFolder();
 
+/// What a file list shows below the folders: the drives, where there are several.
+QStringList drivesListed();
+
 /// An empty folder that lives as long as the test.
 class ScratchFolder {
 public:

@@ -42,6 +42,7 @@ TEST(FileList, IsWorkedByKeyboardThroughKindsAndFolders)
     for (const char* name : {"#a.dbf", "$b.DBF", "Starší/$c.dbf", "Starší/$d.dbf"})
         saveFile(folder.path(name), "");
 
+    const QStringList drives = drivesListed();
     int kind = 0;
     Form form("Výběr");
     auto& list = form.make<FileList>(folder.path(), "#*.dbf", FileList::Folders::Offered);
@@ -53,11 +54,12 @@ TEST(FileList, IsWorkedByKeyboardThroughKindsAndFolders)
           [&](User& user) {
               user.sees("Výběr");
               user.press("Alt+N");
-              EXPECT_EQ(user.listed(), QStringList({"$b.DBF", "[..]", "[Starší]"}));
+              EXPECT_EQ(user.listed(), QStringList({"$b.DBF", "[..]", "[Starší]"}) + drives);
               user.press("Tab Up Shift+Tab");
               EXPECT_EQ(user.listed().front(), "#a.dbf");
               user.click("Nelesní");
-              user.press("End Enter Enter"); // a folder opens with its first file marked
+              user.press("End" + QString(" Up").repeated(drives.size()) +
+                         " Enter Enter"); // a folder opens with its first file marked
           });
     EXPECT_EQ(list.folder(), folder.path("Starší/"));
     EXPECT_EQ(list.selectedFiles(), QStringList{"$c.dbf"});

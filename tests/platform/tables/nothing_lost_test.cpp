@@ -44,6 +44,9 @@ QStringList contentAfter(const Change& change)
 void expectOldOrNewAfterAKill(const std::function<void(const QString& path)>& work,
                               const QStringList& changed)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "needs fork(): there a dying child starts the test anew, in a scratch folder of its own";
+#endif
     bool isFinished = false;
     for (int step = 0; !isFinished; ++step) {
         const SavedSample files;
@@ -116,8 +119,13 @@ TEST(NothingLost, AnOpenTableIsRefusedToEveryOtherWriter)
         [&] { saveFile(sameFile, "x"); },
         [&] { removeFile(sameFile); },
     };
+#ifdef Q_OS_WIN
+    const char* const refusal = "LES.DBF je právě otevřen"; // there the name keeps the letters asked for
+#else
+    const char* const refusal = "les.dbf je právě otevřen";
+#endif
     for (const auto& write : writers)
-        EXPECT_THAT(write, ThrowsMessage<FileFailure>(HasSubstr("les.dbf je právě otevřen")));
+        EXPECT_THAT(write, ThrowsMessage<FileFailure>(HasSubstr(refusal)));
     EXPECT_EQ(contentOf(Table::read(sameFile)), sampleContent());
 
     table.close();
