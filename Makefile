@@ -9,7 +9,7 @@ BENCH_PACKAGES := libbenchmark-dev
 LINT_PACKAGES := clang-format python3
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev llvm-16
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine wine64 qt6-base-dev-tools qt6-translations-l10n googletest \
-	cmake ninja-build dpkg-dev patch xz-utils zip
+	cmake ninja-build dpkg-dev patch perl xz-utils zip
 
 # Qt for Windows is built here once. Several work trees can share one: make windows WINDOWS_QT=/some/folder
 WINDOWS_QT ?= $(CURDIR)/build/qt-mingw
