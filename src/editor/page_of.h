@@ -21,11 +21,12 @@ struct PageOf {
     Form& form;
     WorkingRecord<R>& current;
 
-    /// A box that runs the rule when it is left, and then has the record valued and written.
+    /// A box that runs the rule when it is left, and then has the record valued, unless it only stores, and
+    /// written.
     template <class T>
-    Box& input(T R::*member, const Rule& rule = {}) const
+    Box& input(T R::*member, const Rule& rule = {}, Leaving leaving = Leaving::Values) const
     {
-        return inputOf(bound(current.record, member), rule);
+        return inputOf(bound(current.record, member), rule, leaving);
     }
 
     template <class T>
@@ -62,12 +63,12 @@ struct PageOf {
     }
 
 protected:
-    Box& inputOf(Binding binding, const Rule& rule) const
+    Box& inputOf(Binding binding, const Rule& rule, Leaving leaving = Leaving::Values) const
     {
         auto& working = current;
         return form.box(std::move(binding))
             .readOnlyWhen([&working] { return !working.isEditable(); })
-            .check([&working, rule] { return working.apply(rule); });
+            .check([&working, rule, leaving] { return working.apply(rule, leaving); });
     }
 };
 

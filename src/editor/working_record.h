@@ -15,6 +15,9 @@ struct Valuation {
     std::function<void(R&)> recomputed = {}; ///< by "Přepočti"; without it, as after a move
 };
 
+/// Whether an accepted box has the record valued before it is written, or only stores what was typed.
+enum class Leaving { Values, Stores };
+
 /// The current record as a struct that boxes are bound to. What is typed stays in this copy until it has been
 /// accepted and valued; then inputs and results reach the file in one write, so they agree at any moment.
 template <class R>
@@ -35,14 +38,14 @@ public:
     /// The record as the file holds it, which is how it was when the box was entered.
     const R& stored() const { return stored_; }
 
-    /// Runs the rule, if there is one; unless that refuses, values the record and writes it.
-    Verdict apply(const Rule& rule = {})
+    /// Runs the rule, if there is one; unless that refuses, values the record, if asked to, and writes it.
+    Verdict apply(const Rule& rule = {}, Leaving leaving = Leaving::Values)
     {
         const bool untouched = *record == stored_;
         const Verdict verdict = rule ? rule(*record) : accept();
         try {
             if (verdict.accepted)
-                save(valuation_.afterInput);
+                save(leaving == Leaving::Values ? valuation_.afterInput : nothing);
             return verdict;
         } catch (const FileFailure&) {
             throw;
@@ -82,6 +85,8 @@ private:
             write([&](int row) { records_.write(cursor().table(), row, valued); });
         load();
     }
+
+    static void nothing(R&) {}
 
     Records<R> records_;
     Valuation<R> valuation_;

@@ -26,7 +26,7 @@ QWidget& forestInputs(const Page& page)
         ageRow(page, {.derivesClass = true}),
         stockingRow(page, checkStocking),
         siteTypeRow(page),
-        managementRow(page),
+        managementRow(page, Leaving::Stores), // no yield price depends on the set
         speciesRow(page, quality),
         siteQualityRow(page, quality),
     });

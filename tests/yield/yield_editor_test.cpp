@@ -46,6 +46,29 @@ TEST_F(YieldEditing, ATypedStandAndLandItemCarryTheHandWorkedPrices)
     EXPECT_EQ(std::tuple(records[1].ki, records[1].xx, records[1].s55), std::tuple(1.0, 1.0, std::string()));
 }
 
+TEST_F(YieldEditing, LeavingTheManagementSetStoresItAndValuesNothing)
+{
+    // Showing a record from the quick grid values nothing, so its stale price stays until a box values it.
+    Record stale = forestRecord();
+    stale.parcela = "2";
+    stale.kcs_ha_v = 1; // not what the model gives
+    stale.kcs_ha = 1;
+    stale.tf = false;
+    given("u#Les^u_o_200_000.dbf", {forestRecord(), stale});
+    edit([&](User& user) {
+        user.press("Ctrl+Tab");
+        user.clickRow(1, "quick");
+        Record expected = stored(1);
+        ASSERT_EQ(expected.kcs_ha_v, 1);
+        enter(user, "hs", "123");
+        expected.hs = 123;
+        EXPECT_EQ(stored(1), expected);
+
+        enter(user, "obm", "110");
+        EXPECT_NE(stored(1).kcs_ha_v, 1) << "the rotation values the record";
+    });
+}
+
 TEST_F(YieldEditing, TheListComesBackUnfilteredAndAfterLandItemsByLandKind)
 {
     Record incomplete = forestRecord();

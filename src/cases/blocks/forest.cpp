@@ -41,9 +41,9 @@ Box& saleability(const Page& page, const QString& name)
 
 } // namespace
 
-Items managementRow(const Page& page)
+Items managementRow(const Page& page, Leaving leavingSet)
 {
-    Box& set = page.input(&Record::hs).wide(inputWidth);
+    Box& set = page.input(&Record::hs, {}, leavingSet).wide(inputWidth);
     page.offer(set, PickKeys::Menu, browseManagementSets);
     page.offer(set, PickKeys::F2, pickManagementSet);
     return {"Hospodářský soubor:", set, across({"Obmýtí:", page.input(&Record::obm).wide(4), stretch})};

@@ -6,8 +6,8 @@
 
 namespace orvela {
 
-/// The management set and its rotation.
-Items managementRow(const Page& page);
+/// The management set and its rotation. Where no price depends on the set, leaving it only stores it.
+Items managementRow(const Page& page, Leaving leavingSet = Leaving::Values);
 
 /// The volumes and diameters that the plan and the growth tables give.
 QWidget& planBlock(const Page& page);
