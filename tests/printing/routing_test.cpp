@@ -227,7 +227,7 @@ TEST_F(Routing, TheViewersListPrintFilesOrCharacteristicsAndOpenThemInTurn)
     menu("5.8.2", [&](User& user) {
         user.sees("Otevírání  tiskových souborů");
         EXPECT_EQ(user.shown("wild"), "*.chr");
-        EXPECT_THAT(user.listed(), ElementsAre("c.chr", "[..]"));
+        EXPECT_EQ(user.listed(), QStringList({"c.chr", "[..]"}) + drivesListed());
         user.press("Enter");
         user.sees("c.chr");
         EXPECT_TRUE(user.reads("c.chr"));
