@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
 
 namespace orvela {
 namespace {
@@ -78,11 +79,18 @@ TEST_F(Routing, APrintFileMayGoToAnotherFolderButNeverOntoTheProgramsOwnFiles)
 {
     const ScratchFolder elsewhere;
     const QByteArray settings = readFile(workspace->pthc + "config.mem");
+    // The box takes 40 characters, which a temporary folder of Windows outgrows: there, the paths are typed
+    // from the data folder, where a relative name starts.
+    constexpr int boxWidth = 40;
+    const QString ownFolder = workspace->pthc + "x.PRN";
+    const QString otherFolder = elsewhere.path("les.txt");
+    const QString otherFromData = "../../" + QFileInfo(elsewhere.path().chopped(1)).fileName() + "/les.txt";
     menu("4.1.3.4", [&](User& user) {
         pickDataSet(user);
         user.press("Alt+A");
         for (const QString& typed :
-             QStringList{"..\\CISEL\\config.mem", workspace->pthc + "x.PRN", "../orvela", "§Les.dbf"}) {
+             QStringList{"..\\CISEL\\config.mem", ownFolder.size() <= boxWidth ? ownFolder : "../CISEL/x.PRN",
+                         "../orvela", "§Les.dbf"}) {
             user.press("Tab Ctrl+A");
             user.type(typed);
             user.press("Enter");
@@ -90,7 +98,7 @@ TEST_F(Routing, APrintFileMayGoToAnotherFolderButNeverOntoTheProgramsOwnFiles)
             user.sees("Směrování tisku");
         }
         user.press("Tab Ctrl+A");
-        user.type(elsewhere.path("les.txt"));
+        user.type(otherFolder.size() <= boxWidth ? otherFolder : otherFromData);
         printBy(user, "");
     });
     EXPECT_EQ(readFile(workspace->pthc + "config.mem"), settings);
