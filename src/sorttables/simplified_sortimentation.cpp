@@ -140,12 +140,13 @@ Expression::Names lookups(const Workspace& workspace, const Table& output, const
     return namesFrom({
         {"lhp", constant(plan)},
         {"file", constant(file)},
-        {"species", computedText([=](Row row) {
+        // Each lookup keeps the table that it reads alive for as long as the report may ask it.
+        {"species", computedText([=, keep = species](Row row) {
              const QString code = row.text(s55).left(2);
              const QString abbreviation = found(*bySpecies, code.leftJustified(2) + ' ', "zkratka");
              return abbreviation.isEmpty() ? code : abbreviation;
          })},
-        {"owner", computedText([=, keep = species](Row row) {
+        {"owner", computedText([=, keep = owners](Row row) {
              return found(*byOwner, row.text(ico).toUpper().trimmed() + ' ', "nazev");
          })},
     });

@@ -3,6 +3,7 @@
 #include "platform/tables/table.h"
 #include "sorttables/help_texts.h"
 #include "support/data_sets.h"
+#include "support/printouts.h"
 #include "support/program.h"
 
 #include <QColor>
@@ -327,6 +328,26 @@ TEST_F(SortTables, TheSimplifiedSortimentationSplitsEachStandByTheRatesOfItsAge)
         user.press("Home Enter");
         user.answers("Soubor neobsahuje data TO");
     });
+
+    // The printout names the owner from the register, as long after the command's set-up as it prints.
+    addOwner(*workspace, {.ico = "12345678", .nazev = "Lesy Křtiny"});
+    menu("4.Z.1", [](User& user) {
+        user.sees("Volba zdroje dat zjednodušené sortimentace");
+        user.click("Z oceňovacího bloku (vlastní nebo importovaná data LHP)");
+        user.sees("Otevírání souboru ocenění pro zjednodušenou sortimentaci");
+        user.press("Home Enter");
+        user.sees("Vyberte typ pro tiskový výstup zjednodušené sortimentace");
+        user.press("Enter");
+        user.sees("Směrování tisku");
+        user.press("Down Enter");
+        user.sees("generování dat do tvaru MS WORD");
+        user.press("Enter");
+        user.answers("proběhl OK");
+    });
+    if (readsPdfAndDocuments) {
+        const QStringList document = linesOfDocument(workspace->pth + "#Les.DOC");
+        EXPECT_FALSE(document.filter("Lesy Křtiny").isEmpty()) << document.join('\n').toStdString();
+    }
 }
 
 } // namespace
