@@ -344,8 +344,10 @@ TEST_F(Blocks, BothPrintoutsGiveTheBlockTotalsToATextFileAndADocument)
     EXPECT_TRUE(byStand.filter("330 000,00").size() >= 1) << byStand.join('\n').toStdString();
     EXPECT_EQ(readBlock("SI_#LES_PZ.dbf")[0].sum, 330000);
     print("4.S.3.1", "Down");
-    const QStringList document = linesOfDocument(workspace->pthsr + "SI_#LES_PZ.DOC");
-    EXPECT_TRUE(document.filter("330 000,00").size() >= 1) << document.join('\n').toStdString();
+    if (readsPdfAndDocuments) {
+        const QStringList document = linesOfDocument(workspace->pthsr + "SI_#LES_PZ.DOC");
+        EXPECT_TRUE(document.filter("330 000,00").size() >= 1) << document.join('\n').toStdString();
+    }
 }
 
 } // namespace
