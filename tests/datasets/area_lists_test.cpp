@@ -3,7 +3,6 @@
 #include "support/program.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 namespace orvela {
 namespace {
@@ -48,10 +47,18 @@ protected:
         });
     }
 
+    /// Each cell without the blanks that pad it. (Under Wine a regular expression here crashed the script's
+    /// thread.)
     static QStringList trimmed(QStringList rows)
     {
-        for (QString& row : rows)
-            row = row.split('|').replaceInStrings(QRegularExpression("\\s+$"), "").join('|');
+        for (QString& row : rows) {
+            QStringList cells = row.split('|');
+            for (QString& cell : cells) {
+                while (cell.endsWith(u' '))
+                    cell.chop(1);
+            }
+            row = cells.join('|');
+        }
         return rows;
     }
 };
