@@ -6,6 +6,7 @@
 #include "platform/tables/order.h"
 #include "printing/price_workings.h"
 #include "records/code_lists.h"
+#include "records/plan_header.h"
 #include "workspace/workspace.h"
 
 #include <QMap>
@@ -16,16 +17,6 @@ namespace {
 QString text(const std::string& stored)
 {
     return QString::fromStdString(stored).trimmed();
-}
-
-QString planOf(const PlanHeader& header)
-{
-    QStringList parts{text(header.lhc), text(header.polesi)};
-    if (header.rokp != 0)
-        parts << (header.rokk != 0 ? QString("%1–%2").arg(header.rokp).arg(header.rokk)
-                                   : QString("od roku %1").arg(header.rokp));
-    parts.removeAll(QString());
-    return parts.join(", ");
 }
 
 /// Their names by their codes.

@@ -4,6 +4,7 @@
 #include "platform/tables/records.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 namespace orvela {
 namespace {
@@ -53,6 +54,17 @@ Table tableOf(const PlanHeader& header)
 void saveHeader(const QString& path, const PlanHeader& header)
 {
     tableOf(header).saveAs(path);
+}
+
+QString planOf(const PlanHeader& header)
+{
+    QStringList parts{QString::fromStdString(header.lhc).trimmed(),
+                      QString::fromStdString(header.polesi).trimmed()};
+    if (header.rokp != 0)
+        parts << (header.rokk != 0 ? QString("%1–%2").arg(header.rokp).arg(header.rokk)
+                                   : QString("od roku %1").arg(header.rokp));
+    parts.removeAll(QString());
+    return parts.join(", ");
 }
 
 } // namespace orvela

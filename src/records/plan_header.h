@@ -35,4 +35,7 @@ Table tableOf(const PlanHeader& header);
 
 void saveHeader(const QString& path, const PlanHeader& header);
 
+/// The plan as the printouts name it: its name, the district and the years of validity, as far as known.
+QString planOf(const PlanHeader& header);
+
 } // namespace orvela

@@ -5,6 +5,7 @@
 #include "printing/destination.h"
 #include "printing/document_dialog.h"
 #include "printing/print_kind.h"
+#include "records/plan_header.h"
 #include "sortblocks/block_files.h"
 #include "sortblocks/open_block.h"
 #include "sorttables/assortments.h"
@@ -40,16 +41,6 @@ BlockTotals totalsOf(const OpenBlock& block)
         }
     }
     return totals;
-}
-
-QString planOf(const PlanHeader& header)
-{
-    QStringList parts{text(header.lhc), text(header.polesi)};
-    if (header.rokp != 0)
-        parts << (header.rokk != 0 ? QString("%1–%2").arg(header.rokp).arg(header.rokk)
-                                   : QString("od roku %1").arg(header.rokp));
-    parts.removeAll(QString());
-    return parts.join(", ");
 }
 
 NameList blockNames(Workspace& workspace, const OpenBlock& block)
