@@ -42,16 +42,22 @@ QWidget& commandBar(Form& form, Editor& editor, const RecordCommands& commands, 
             then();
         });
     };
+    // An editor may leave only "Zrušit" and "Konec" to the list page.
+    const auto usable = [&editor, onList = commands.workOnList] { return onList || editor.page(); };
     const auto move = [&](const QString& caption, Picture picture, Move where) -> QPushButton& {
         QPushButton& button = command(caption, std::bind(&Editor::move, &editor, where), focus.afterMove);
         button.setIcon(iconOf(picture));
-        form.enabledWhen(button, [&current] { return current.cursor().count() > 0; });
+        form.enabledWhen(button, [&current, usable] { return usable() && current.cursor().count() > 0; });
         return button;
     };
     const auto onRecord = [&](QPushButton& button) -> QPushButton& {
-        form.enabledWhen(button, [&current] { return current.isEditable(); });
+        form.enabledWhen(button, [&current, usable] { return usable() && current.isEditable(); });
         return button;
     };
+    QPushButton& add = command("Přida&t ", std::bind(&Editor::add, &editor), focus.afterAdding);
+    form.enabledWhen(add, usable);
+    QPushButton& remove = command("Z&rušit ", std::bind(&Editor::remove, &editor), focus.afterMove);
+    form.enabledWhen(remove, [&current] { return current.isEditable(); });
 
     Items items{
         heading("VOLBY (Alt+_ )"),
@@ -60,9 +66,9 @@ QWidget& commandBar(Form& form, Editor& editor, const RecordCommands& commands, 
         move("&Další ", Picture::Next, Move::Next),
         move("Po&slední ", Picture::Last, Move::Last),
         "  ",
-        command("Přida&t ", std::bind(&Editor::add, &editor), focus.afterAdding),
+        add,
         onRecord(command("Pře&nést", std::bind(&Editor::copy, &editor), focus.afterAdding)),
-        onRecord(command("Z&rušit ", std::bind(&Editor::remove, &editor), focus.afterMove)),
+        remove,
     };
     if (commands.revalues)
         items.push_back(onRecord(

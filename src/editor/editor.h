@@ -35,8 +35,9 @@ struct DetailPage {
 
 /// The record commands beside the moves, "Přidat", "Přenést", "Zrušit" and "Konec".
 struct RecordCommands {
-    bool revalues = true; ///< "Přepočti", which values the current record again
-    Filter isComplete;    ///< with it, signs show whether the current record is complete, or deleted
+    bool revalues = true;   ///< "Přepočti", which values the current record again
+    Filter isComplete;      ///< with it, signs show whether the current record is complete, or deleted
+    bool workOnList = true; ///< the moves, "Přidat", "Přenést" and "Přepočti" on the list page too
 };
 
 /// All that tells one editor from another.

@@ -57,7 +57,7 @@ EditorDescription describe(OpenCase& open)
         .quickViews = quickViews(open),
         .switchesViews = "&Lesní  <=> Parcelní",
         .pages = yieldPages(open),
-        .commands = {.isComplete = std::not_fn(incompleteRecords(open.set.table))},
+        .commands = {.isComplete = std::not_fn(incompleteRecords(open.set.table)), .workOnList = false},
         .firstAddingPage = 1,
         .isAbandoned = recordsWithoutLandKind(open.set.table),
         .returnsToFirst = true,

@@ -18,7 +18,7 @@ QWidget& forestInputs(const Page& page)
     const Areas areas{.shareCaption = "Zastoupení dřeviny :",
                       .shareRefusal = " Zastoupení dřeviny musí být > 0 a <=100 ! ",
                       .takesNoShare = false};
-    const SiteQuality quality{.refusesBadClass = false};
+    const SiteQuality quality{.refusesBadClass = false, .afterSpeciesPick = AfterPick::MovesOn};
     return inputsBlock({
         groupAreaRow(page, areas),
         speciesAreaRow(page, areas),
@@ -64,7 +64,8 @@ QWidget& forestResults(const Page& page)
 const Land yieldLand{.forestClearsCode = false,
                      .takesNoRate = true,
                      .hasXxk = false,
-                     .unknownCode = " Pravé Tlačítko Myši - nápověda "};
+                     .unknownCode = " Pravé Tlačítko Myši - nápověda ",
+                     .afterCodePick = AfterPick::MovesOn};
 
 QWidget& landResults(const Page& page)
 {
@@ -94,7 +95,8 @@ Item yieldLandPage(const Page& page)
         .identification = identificationBlock(
             page, line, {captioned("Cenový kód pozemku:", priceCodeBox(page, yieldLand).wide(16)), stretch}),
         .inputs = inputsBlock(landRateRows(page, yieldLand)),
-        .slots = slotsBlock("Srážky / přirážky", {landSlots(page)}),
+        .slots = slotsBlock("Srážky / přirážky",
+                            {landSlots(page, {.opensOnCode = false, .menuOpensDetail = true})}),
         .results = landResults(page),
     });
 }

@@ -42,7 +42,8 @@ TEST_F(Picks, FillTheirOwnBoxAndRevalueTheForestAtOnce)
 
         tabTo(user, "s55");
         pick(user, "Shift+F10", "Dřeviny", "20");
-        EXPECT_EQ(stored().kcs_ha, 80465); // pine: 169,400 Kč × Kv 0.475
+        EXPECT_EQ(std::tuple(user.focused(), stored().kcs_ha),
+                  std::tuple("s55", 80465)); // pine: 169,400 Kč × Kv 0.475
 
         user.click("kd1");
         pick(user, "Menu", "Srážky u pozemku", "1.2");
@@ -111,6 +112,7 @@ TEST_F(Picks, OfLandApplyTheWholeRule)
     field.p21_p21ch = "00501";
     field.psd = 10;
     field.psd2 = -20;
+    field.kd2 = "2.3";
     field.ki = 2;
     given("#Les.dbf", {field});
     edit([&](User& user) {
@@ -122,10 +124,16 @@ TEST_F(Picks, OfLandApplyTheWholeRule)
         EXPECT_EQ(std::tuple(stored().dr_p, stored().p21_p21ch), std::tuple(13, ""));
 
         pick(user, "Menu", "Cenové kódy", "D2");
-        EXPECT_EQ(stored().cena_p, 540000); // 300 Kč × 0.9 × 1000 m2 × Ki 2
+        EXPECT_EQ(std::tuple(user.focused(), stored().cena_p),
+                  std::tuple("p21_p21ch", 540000)); // 300 Kč × 0.9 × 1000 m2 × Ki 2
         user.click("kd");
         pick(user, "F2", "Srážky a přirážky", "1.1");
         EXPECT_EQ(stored().cena_p, 528000); // now in two stages: × 1.1 × 0.8
+        user.click("kd2");
+        user.press("Menu");
+        user.sees("Srážky a přirážky");
+        user.press("Menu"); // takes the row on which the list stands, without a view
+        EXPECT_EQ(stored().kd2, "2.3") << "the list opens on the box's code, not where it was left";
 
         enter(user, "dr_p", "11");
         EXPECT_EQ(stored().p21_p21ch, "MAN");

@@ -137,6 +137,75 @@ TEST_F(YieldEditing, ItsPagesCheckAsTheYieldMethodSays)
     });
 }
 
+TEST_F(YieldEditing, OnlyDeletionWorksOnTheListPage)
+{
+    given("u#Les^u_o_200_000.dbf", {forestRecord(), forestRecord()});
+    const auto usable = [](const User& user) {
+        QStringList enabled;
+        for (const QString command : {"První", "Předchozí", "Další", "Poslední", "Přidat", "Přenést",
+                                      "Zrušit", "Přepočti", "Konec"}) {
+            if (user.widget(command).isEnabled())
+                enabled << command;
+        }
+        return enabled.join(' ');
+    };
+    edit([&](User& user) {
+        EXPECT_EQ(usable(user), "Zrušit Konec");
+        user.press("Alt+T Alt+N Alt+D");
+        user.press("Ctrl+Tab");
+        EXPECT_EQ(usable(user), "První Předchozí Další Poslední Přidat Přenést Zrušit Přepočti Konec");
+        user.click("SEZNAM - Identifikace");
+        EXPECT_EQ(usable(user), "Zrušit Konec");
+        user.press("Alt+R");
+    });
+    EXPECT_EQ(readRecords(*file).size(), 1U) << "nothing added, the first record deleted";
+}
+
+TEST_F(YieldEditing, PicksOfSpeciesAndPriceCodeMoveOnAndDeductionsOpenWhereTheyWereLeft)
+{
+    Record spruce = forestRecord();
+    spruce.p28 = 0; // the class stays 3 whatever the species
+    Record field = landRecord(2);
+    field.kd1 = "1.1.2";
+    given("u#Les^u_o_200_000.dbf", {spruce, field});
+    edit([&](User& user) {
+        user.press("Ctrl+Tab");
+        user.click("s55", Qt::RightButton);
+        user.sees("Dřeviny");
+        user.type("20");
+        user.press("Enter");
+        EXPECT_EQ(user.focused(), "p28") << "the cursor goes on";
+        // The sample model gives pine of class 3 at 80 years 92,100 Kč/ha, here on 1 ha fully stocked.
+        EXPECT_EQ(std::tuple(stored(0).s55, stored(0).kcs_ha_v, stored(0).kcs_ha),
+                  std::tuple("20", 92'100.0, 92'100.0));
+
+        user.press("Ctrl+Tab");
+        user.click("p21_p21ch", Qt::RightButton);
+        user.sees("Cenové kódy");
+        user.type("52901");
+        user.press("Enter");
+        EXPECT_NE(user.focused(), "p21_p21ch");
+        EXPECT_EQ(std::tuple(stored(1).p21_p21ch, stored(1).cena_p), std::tuple("52901", 7'850.0));
+
+        user.click("kd", Qt::RightButton);
+        user.sees("Srážky a přirážky");
+        user.type("1.2");
+        user.press("Enter");
+        user.click("kd1", Qt::RightButton);
+        user.sees("Srážky a přirážky");
+        user.press("Enter");
+        EXPECT_EQ(stored(1).kd1, "1.2") << "the list opens where it was left, not on the box's code";
+
+        user.click("kd2", Qt::RightButton);
+        user.sees("Srážky a přirážky");
+        user.press("Menu");
+        user.sees("Srážky a přirážky z cen pozemků (ESC)");
+        EXPECT_EQ(stored(1).kd2, "") << "nothing is written before the view closes";
+        user.press("Down Esc");
+    });
+    EXPECT_EQ(stored(1).kd2, "1.2.1");
+}
+
 TEST_F(YieldEditing, TheEditorNeedsAModel)
 {
     workspace->saveConfig([](Settings& settings) { settings.czmodel.clear(); });

@@ -66,7 +66,8 @@ Box& priceCodeBox(const Page& page, const Land& land)
     const auto rule = [&open = page.open, unknownCode = land.unknownCode](Record& r) {
         return checkPriceCode(r, open.lists, unknownCode);
     };
-    return page.offer(page.input(&Record::p21_p21ch, rule).upper(), PickKeys::Menu, pickPriceCode, rule);
+    return page.offer(page.input(&Record::p21_p21ch, rule).upper(), PickKeys::Menu, pickPriceCode, rule,
+                      land.afterCodePick);
 }
 
 ItemRows landRateRows(const Page& page, const Land& land)

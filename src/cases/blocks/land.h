@@ -15,6 +15,7 @@ struct Land {
     bool hasXxk = true;           ///< whether the page has the coefficient of building land
     QString unknownCode = " Pravé tlačítko myši - seznam "; ///< tells what to do about a code not listed
     double Record::*areaCopy = &Record::p25;                ///< takes over the parcel's area
+    AfterPick afterCodePick = AfterPick::StaysInBox;
 };
 
 /// The first line of the identification.

@@ -16,12 +16,13 @@ QWidget* widgetOf(const Item& item)
 
 } // namespace
 
-Box& Page::offer(Box& box, PickKeys keys, const Pick& pick, const Rule& rule) const
+Box& Page::offer(Box& box, PickKeys keys, const Pick& pick, const Rule& rule, AfterPick after) const
 {
-    const auto picker = [&open = open, &box, pick, rule] {
+    const auto picker = [&open = open, &form = form, &box, pick, rule, after] {
         if (!pick(open, box, *open.current.record))
             return false;
-        open.current.apply(rule).announce();
+        if (open.current.apply(rule).announce() && after == AfterPick::MovesOn)
+            form.moveOnChecked();
         return true;
     };
     if (keys != PickKeys::F2)

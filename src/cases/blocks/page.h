@@ -12,6 +12,10 @@ using Pick = std::function<bool(OpenCase& open, const Box& box, Record& record)>
 /// The keys that open a box's list. The right mouse button does what the menu key does.
 enum class PickKeys { Menu, F2, Both };
 
+/// Where the cursor is after a pick: back in the box, or in the next one, as the pick has done what leaving
+/// the box does.
+enum class AfterPick { StaysInBox, MovesOn };
+
 /// Makes the boxes of a detail page of valuation records.
 struct Page : PageOf<Record> {
     Page(Form& form, OpenCase& open) : PageOf<Record>{form, open.current}, open(open) {}
@@ -19,7 +23,8 @@ struct Page : PageOf<Record> {
     OpenCase& open;
 
     /// Gives a box its list. A pick runs the rule, and has the record valued and written, at once.
-    Box& offer(Box& box, PickKeys keys, const Pick& pick, const Rule& rule = {}) const;
+    Box& offer(Box& box, PickKeys keys, const Pick& pick, const Rule& rule = {},
+               AfterPick after = AfterPick::StaysInBox) const;
 };
 
 /// The cells of a row with its caption, box and unit, for `aligned`.

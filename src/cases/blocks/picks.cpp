@@ -10,14 +10,15 @@ namespace {
 
 using Menu = PickList::Menu;
 
-/// Opens the list on the row of the present code, if it has one.
-std::optional<Row> pickFrom(OpenCase& open, const Box& box, const CodeList& codes, const Value& present,
-                            PickList list)
+/// Opens the list on the row of the present code, if it has one; without a present code, where it was left.
+std::optional<Row> pickFrom(OpenCase& open, const Box& box, const CodeList& codes,
+                            const std::optional<Value>& present, PickList list)
 {
     Cursor* rows = open.lists.find(codes);
     if (!rows)
         return std::nullopt;
-    seekCode(*rows, list.columns.front().field, present);
+    if (present)
+        seekCode(*rows, list.columns.front().field, *present);
     if (list.detail.columns.empty())
         list.detail.columns = allColumns(rows->table());
     list.detail.window = open.workspace.brw();
@@ -26,9 +27,11 @@ std::optional<Row> pickFrom(OpenCase& open, const Box& box, const CodeList& code
 }
 
 /// The same for a list whose first column is the text that goes into `code`.
-bool pickCode(OpenCase& open, const Box& box, const CodeList& codes, std::string& code, const PickList& list)
+bool pickCode(OpenCase& open, const Box& box, const CodeList& codes, std::string& code, const PickList& list,
+              bool opensOnCode = true)
 {
-    const auto row = pickFrom(open, box, codes, QString::fromStdString(code), list);
+    const auto present = opensOnCode ? std::optional<Value>(QString::fromStdString(code)) : std::nullopt;
+    const auto row = pickFrom(open, box, codes, present, list);
     if (row)
         code = row->text(list.columns.front().field).toStdString();
     return row.has_value();
@@ -157,12 +160,15 @@ Pick pickStandAdjustment(Code code)
     };
 }
 
-Pick pickLandAdjustment(Code code)
+Pick pickLandAdjustment(Code code, LandAdjustments adjustments)
 {
     return [=](OpenCase& open, const Box& box, Record& record) {
         const bool agricultural = landClassOf(record.dr_p) == LandClass::Agricultural;
         const CodeListView view = agricultural ? views::ps_17() : views::ps_15();
-        return pickCode(open, box, view.list, record.*code, {"Srážky a přirážky", view.columns, Menu::Picks});
+        PickList list{"Srážky a přirážky", view.columns, Menu::Picks};
+        if (adjustments.menuOpensDetail)
+            list = {list.title, list.columns, Menu::OpensDetail, {"Srážky a přirážky z cen pozemků (ESC)"}};
+        return pickCode(open, box, view.list, record.*code, list, adjustments.opensOnCode);
     };
 }
 

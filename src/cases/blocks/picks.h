@@ -23,7 +23,14 @@ using Code = std::string Record::*;
 
 Pick pickForestDeduction(Code code, const QString& detailTitle = "Srážky z cen u lesních pozemků (ESC)");
 Pick pickStandAdjustment(Code code);
-Pick pickLandAdjustment(Code code);
+
+/// Where the list of a land item's deductions and surcharges differs between editors.
+struct LandAdjustments {
+    bool opensOnCode = true;      ///< otherwise on the row where the list was left
+    bool menuOpensDetail = false; ///< the menu key in the list shows the whole table, then picks
+};
+
+Pick pickLandAdjustment(Code code, LandAdjustments adjustments = {});
 
 /// Where a land kind other than forest has its price codes. Each has its rate in the field `sazba`.
 struct PriceList {

@@ -85,10 +85,10 @@ SlotRow standSlots(const Page& page)
     return {cells, "(Srážky (-), přirážka (+))"};
 }
 
-SlotRow landSlots(const Page& page)
+SlotRow landSlots(const Page& page, const LandAdjustments& adjustments)
 {
     const auto offer = [&](Box& box, Code code) {
-        page.offer(box, PickKeys::Both, pickLandAdjustment(code));
+        page.offer(box, PickKeys::Both, pickLandAdjustment(code, adjustments));
     };
     Items cells = cellsOf(page, "Kódy a sazby pro pozemek:", ofLand, offer);
     cells.push_back(total(page, "prcd", [](const Record& r) { return landStagesOf(r).prcd; }));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cases/blocks/page.h"
+#include "cases/blocks/picks.h"
 
 // Deductions and surcharges: rows of three codes, each with its percentage, and their total.
 
@@ -18,7 +18,7 @@ SlotRow forestLandSlots(const Page& page);
 SlotRow standSlots(const Page& page);
 
 /// Adjustments of non-forest land, with their signs.
-SlotRow landSlots(const Page& page);
+SlotRow landSlots(const Page& page, const LandAdjustments& adjustments = {});
 
 QWidget& slotsBlock(const QString& heading, const std::vector<SlotRow>& rows);
 

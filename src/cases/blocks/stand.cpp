@@ -153,7 +153,8 @@ Items speciesRow(const Page& page, const SiteQuality& quality)
             r.bos = bs(r, regulation);
         return verdict;
     };
-    Box& box = page.offer(page.input(&Record::s55, rule).upper(), PickKeys::Menu, pickSpecies, rule);
+    Box& box = page.offer(page.input(&Record::s55, rule).upper(), PickKeys::Menu, pickSpecies, rule,
+                          quality.afterSpeciesPick);
     box.onClick([&record = page.open.current.record] {
         if (record && record->s55.empty())
             record->s55 = "00";

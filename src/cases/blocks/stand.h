@@ -44,6 +44,7 @@ struct SiteQuality {
     bool classClearsIndex = true; ///< a class typed by hand takes the place of the AVB
     bool refusesBadClass = true;  ///< otherwise it only warns
     bool blankWhenZero = false;
+    AfterPick afterSpeciesPick = AfterPick::StaysInBox;
 };
 
 Items speciesRow(const Page& page, const SiteQuality& quality);

@@ -104,6 +104,8 @@ public:
 
     /// Tab or Shift+Tab.
     void moveOn(bool forward = true);
+    /// Tab from a control whose value has just been checked, without checking it again.
+    void moveOnChecked() { focusNextPrevChild(true); }
 
     /// True when the control with the focus lets the user go.
     bool passGate();
