@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace orvela {
 namespace {
@@ -73,10 +74,44 @@ char16_t characterOf(char byte, CodePage page)
     return isAscii(byte) ? byte : upperHalf(page)[static_cast<uchar>(byte) - 128];
 }
 
+constexpr CodePage allPages[] = {CodePage::Windows1250, CodePage::Dos852, CodePage::Dos437,
+                                 CodePage::Dos850,      CodePage::Dos866, CodePage::Windows1251,
+                                 CodePage::Windows1252};
+
+/// Every character of the pages but a few signs lies below this.
+constexpr char16_t tabulated = 0x2600;
+
+/// By page and character, the byte that the page has for it, or 0. Texts are written by the million, and
+/// searching the page for each letter took a tenth of the time of an annex.
+using Bytes = std::array<std::array<char, tabulated>, std::size(allPages)>;
+
+const Bytes& bytesOfCharacters()
+{
+    static const auto bytes = [] {
+        auto table = std::make_unique<Bytes>();
+        for (const CodePage page : allPages) {
+            auto& ofPage = (*table)[static_cast<int>(page)];
+            ofPage.fill(0);
+            const std::u16string_view characters = upperHalf(page);
+            for (int byte = 255; byte >= 128; --byte) { // the first of equal characters wins, as in a search
+                const char16_t character = characters[byte - 128];
+                if (character < tabulated && character != unassigned)
+                    ofPage[character] = static_cast<char>(byte);
+            }
+        }
+        return table;
+    }();
+    return *bytes;
+}
+
 char byteOf(char16_t character, CodePage page)
 {
     if (character < 128)
         return static_cast<char>(character);
+    if (character < tabulated) {
+        const char byte = bytesOfCharacters()[static_cast<int>(page)][character];
+        return byte ? byte : '?';
+    }
     if (character == unassigned)
         return '?';
     const auto found = upperHalf(page).find(character);
