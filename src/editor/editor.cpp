@@ -22,6 +22,9 @@ void Editor::listBy(int listing)
     if (description_.listings[listing].goesToFirstEntered) {
         current_.cursor().goToRow(0);
         current_.follow();
+    } else if (description_.listings[listing].goesToFirst) {
+        current_.cursor().first();
+        current_.follow();
     }
 }
 
@@ -44,6 +47,8 @@ void Editor::enterList()
         cursor.first();
         current_.follow();
     }
+    if (description_.listEntered)
+        description_.listEntered();
 }
 
 void Editor::turnTo(int page)
@@ -72,8 +77,12 @@ void Editor::openRecord()
         return;
     // Where two pages admit a record, the later one shows more of it.
     for (int page = static_cast<int>(description_.pages.size()) - 1; page >= 0; --page) {
-        if (description_.pages[page].enabled && description_.pages[page].filter(*current_.cursor().current()))
-            return turnTo(page);
+        if (description_.pages[page].enabled && description_.pages[page].filter(*current_.cursor().current())) {
+            turnTo(page);
+            if (description_.revaluesOnOpening)
+                current_.revalue();
+            return;
+        }
     }
 }
 

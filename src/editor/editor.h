@@ -16,6 +16,8 @@ struct Listing {
     Columns columns;
     Filter filter;                   ///< none lists every record
     bool goesToFirstEntered = false; ///< choosing it makes the file's first record current
+    bool goesToFirst = false;        ///< choosing it makes the first record of its order current
+    bool enabled = true;             ///< a greyed option can't be chosen
     bool returnsToLast = false;      ///< entering the list page makes the last record current
 };
 
@@ -51,7 +53,8 @@ struct EditorDescription {
     /// How the quick grid beside a detail page can show the records. With two, a button switches between
     /// them.
     std::vector<Columns> quickViews;
-    QString switchesViews; ///< the caption of that button
+    QString switchesViews;           ///< the caption of that button
+    bool menuHidesQuickGrid = false; ///< the menu key in the quick grid hides it until a page is entered
 
     std::vector<DetailPage> pages;
     RecordCommands commands;
@@ -60,6 +63,9 @@ struct EditorDescription {
     bool returnsToFirst = false;   ///< returning to the list makes its first record current
     bool returnKeepsFilter = true; ///< returning to the list filters it as its listing does
     bool revaluesAtStart = false;  ///< the first record, when the window opens
+    bool revaluesOnOpening = false; ///< the record that the list opens on a page
+    bool marksDeletion = false;     ///< the list has a first column whose click marks the record deleted
+    std::function<void()> listEntered; ///< optional; runs when the user has come to the list page
 };
 
 enum class Move { First, Previous, Next, Last };

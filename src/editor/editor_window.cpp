@@ -9,6 +9,7 @@
 #include "platform/forms/notices.h"
 #include "platform/forms/options.h"
 
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 
@@ -31,6 +32,7 @@ public:
 
 private:
     QWidget& listPage();
+    Columns listColumns() const;
     QWidget& quickGrid();
     QWidget& detailPage(const DetailPage& page);
     void bindKeys();
@@ -84,9 +86,15 @@ EditorWindow::EditorWindow(Editor& editor)
 QWidget& EditorWindow::listPage()
 {
     CurrentRecord& current = editor_.current();
-    list_ = &form_.make<Grid>(current.cursor(), description_.listings[listing_].columns);
+    list_ = &form_.make<Grid>(current.cursor(), listColumns());
     list_->setObjectName("seznam");
     list_->onMoved([&current] { current.follow(); });
+    if (description_.marksDeletion) {
+        list_->onClicked([this] {
+            if (list_->column() == 0)
+                editor_.remove();
+        });
+    }
     list_->onBlankClicked([&current] {
         current.cursor().first();
         current.follow();
@@ -101,12 +109,25 @@ QWidget& EditorWindow::listPage()
     orders.returnsFocusTo(*list_).onChosen([this] {
         const auto busy = busyWhileSorting();
         editor_.listBy(listing_);
-        list_->setColumns(description_.listings[listing_].columns);
+        list_->setColumns(listColumns());
     });
+    for (int listing = 0; listing < std::ssize(description_.listings); ++listing)
+        orders.option(listing).setEnabled(description_.listings[listing].enabled);
 
     QLayout& body =
         weighted(across({card("Volba třídících kritérií:", down({orders, stretch})), *list_}), {0, 1});
     return panel(weighted(down({description_.header(form_, editor_), body}), {0, 1}));
+}
+
+/// With a deletion mark, a column of its own comes first.
+Columns EditorWindow::listColumns() const
+{
+    Columns columns = description_.listings[listing_].columns;
+    if (description_.marksDeletion) {
+        const auto mark = [](Row row) { return Value(row.isDeleted() ? QString("×") : QString()); };
+        columns.insert(columns.begin(), Column{.heading = " ", .value = mark, .width = 1});
+    }
+    return columns;
 }
 
 QWidget& EditorWindow::quickGrid()
@@ -120,7 +141,14 @@ QWidget& EditorWindow::quickGrid()
     quick_ = &form_.make<Grid>(current.cursor(), description_.quickViews.front());
     quick_->setObjectName("quick");
     quick_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    quick_->sized(12, 34).onMenu([this] { switchView(); }).onActivated([this] { focusPage(); });
+    quick_->sized(12, 34)
+        .onMenu([this] {
+            if (!description_.menuHidesQuickGrid)
+                return switchView();
+            beside_->hide();
+            focusPage();
+        })
+        .onActivated([this] { focusPage(); });
     quick_->onMoved([&current] {
         current.follow();
         current.show();
@@ -181,7 +209,7 @@ void EditorWindow::enterTab(int tab)
     form_.guarded([&] { tab == 0 ? editor_.enterList() : editor_.enterPage(tab - 1); });
     if (editor_.listing() != listing_) { // a page may send the user back to another listing
         listing_ = editor_.listing();
-        list_->setColumns(description_.listings[listing_].columns);
+        list_->setColumns(listColumns());
     }
     followPage();
 }

@@ -46,10 +46,15 @@ SpeciesCheck valids55v(std::string& s55, const Regulation& regulation)
 
 SpeciesCheck valids55(Record& record, const Regulation& regulation)
 {
-    const bool abbreviation = isAbbreviation(record.s55);
-    const SpeciesCheck result = valids55v(record.s55, regulation);
+    return valids55(record.s55, record.t7, regulation);
+}
+
+SpeciesCheck valids55(std::string& s55, bool& t7, const Regulation& regulation)
+{
+    const bool abbreviation = isAbbreviation(s55);
+    const SpeciesCheck result = valids55v(s55, regulation);
     if (!abbreviation || result == SpeciesCheck::Unknown)
-        record.t7 = false;
+        t7 = false;
     return result;
 }
 

@@ -21,4 +21,7 @@ SpeciesCheck valids55v(std::string& s55, const Regulation& regulation);
 /// flag `t7`, unless a known abbreviation was typed; setting the flag is up to the editor.
 SpeciesCheck valids55(Record& record, const Regulation& regulation);
 
+/// The same for a record of another type, with its code and its species flag.
+SpeciesCheck valids55(std::string& s55, bool& t7, const Regulation& regulation);
+
 } // namespace orvela

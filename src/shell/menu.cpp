@@ -23,6 +23,7 @@
 #include "shell/settings.h"
 #include "shell/web_links.h"
 #include "shell/yield_model.h"
+#include "sortblocks/block_editor.h"
 #include "sortblocks/block_files.h"
 #include "sortblocks/block_printouts.h"
 #include "sortblocks/global_recompute.h"
@@ -306,7 +307,7 @@ std::vector<Pad> ocemen()
             }),
             separator(),
             popup("4.S. Sortimentace surového dříví dle d1,3 ", " Datová oblast pro výpočet sortimentace", {
-                bar(" 4.S.1. Výpočet sortimentačního bloku"),
+                bar(" 4.S.1. Výpočet sortimentačního bloku", editBlock),
                 bar(" 4.S.2. Založení sortimentačního bloku ", new_fils),
                 popup(" 4.S.3. Tiskové výstupy sortimentačního bloku", "Způsob přepočtu sortimentace", {
                     bar("4.S.3.1. Tisk dle prostorového rozdělení lesa", print_srt),

@@ -42,6 +42,9 @@ public:
     /// Puts the cell cursor into the first editable column from `from` on, as for a new record.
     void goToFirstCell(int from = 0);
 
+    /// The column of the cell cursor.
+    int column() const { return column_; }
+
     void refresh() override;
     bool leave() override;
     bool handleKey(const QKeyEvent& key) override;

@@ -63,6 +63,10 @@ void draw(QPainter& painter, Picture picture)
     case Picture::ArrowLeft:
         line({{4, 12}, {21, 12}});
         return line({{11, 5}, {4, 12}, {11, 19}});
+    case Picture::Disk:
+        line({{3, 3}, {18, 3}, {21, 6}, {21, 21}, {3, 21}, {3, 3}});
+        line({{7, 3}, {7, 9}, {16, 9}, {16, 3}});
+        return painter.drawRect(QRectF(7, 14, 10, 7));
     }
 }
 

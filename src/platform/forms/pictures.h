@@ -18,7 +18,8 @@ enum class Picture {
     Previous,
     Next,
     Last,
-    ArrowLeft
+    ArrowLeft,
+    Disk
 };
 
 /// Our pictures are line drawings of one weight and colour, sharp at any size.

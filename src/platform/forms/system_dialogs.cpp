@@ -34,6 +34,19 @@ std::optional<QString> chooseFile(const QString& title, const QString& folder, c
     return path.isEmpty() ? std::nullopt : std::optional(path);
 }
 
+std::optional<QString> chooseNewFile(const QString& title, const QString& folder, const QString& proposed,
+                                     const QString& extension)
+{
+    QFileDialog dialog(topWindow(), title, resolvedPath(folder),
+                       extension + " (*." + extension.toUpper() + " *." + extension.toLower() + ")");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(extension);
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
 std::optional<QString> chooseFolder(const QString& title, const QString& start)
 {
     const QString path = QFileDialog::getExistingDirectory(topWindow(), title, resolvedPath(start));

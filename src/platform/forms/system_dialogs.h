@@ -12,6 +12,11 @@ namespace orvela {
 /// An existing file with one of the extensions, such as {"DOC", "PDF"}; all files are offered too.
 std::optional<QString> chooseFile(const QString& title, const QString& folder, const QStringList& extensions);
 
+/// The full path of a file to be written, proposed as `proposed` in `folder`; the extension is added when the
+/// user types none. The system asks before an existing file is replaced.
+std::optional<QString> chooseNewFile(const QString& title, const QString& folder, const QString& proposed,
+                                     const QString& extension);
+
 /// A folder, with its closing separator.
 std::optional<QString> chooseFolder(const QString& title, const QString& start);
 

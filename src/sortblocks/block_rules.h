@@ -1,0 +1,89 @@
+#pragma once
+
+#include "editor/working_record.h"
+#include "sortblocks/open_block.h"
+
+// What the block editor does to records: the checks of its boxes, how it sortiments, how it starts new ones,
+// and the texts that say what became of the current record.
+
+namespace orvela {
+
+/// What the user did last to the current record, on which the status texts depend.
+enum class Trigger {
+    Opening,     ///< the editor opened
+    Stand,       ///< a box of the stand: species, areas, share, stocking, site index or class, age
+    Quality,     ///< the quality code
+    Volume,      ///< the volume
+    Diameter,    ///< the diameter class
+    Move,        ///< a record command that makes another record current, or a grid that does
+    CarriedOver, ///< "Přenést"
+    DetailTab,   ///< the tab of the detail page
+};
+
+/// The three status texts of the detail page.
+struct BlockStatus {
+    bool unsortable = false;   ///< "NESORTIMENTOVATELNÉ": there is no diameter class
+    bool unsorted = false;     ///< "NESORTIMENTOVÁNO"
+    bool fromPlan = true;      ///< the volume comes from the plan or was typed, not from the growth tables
+    bool namesVolume = false;  ///< the source reads "Hmota sk. a d1,3 z ...", as after the quality code
+    bool drawn = false;        ///< the source has been drawn from a record since the editor opened
+
+    /// Each text follows the record, or stays as it was, as the trigger has it.
+    void follow(Trigger trigger, const BlockRecord& record);
+
+    QString source() const;
+};
+
+/// What the block editor keeps while it is open, besides the records.
+struct BlockState {
+    BlockStatus status;
+    std::optional<Trigger> pending; ///< of the next revaluation, in place of a move
+    bool siteClassLocked = false;   ///< an accepted site index gave the site class
+    int dataSource = 1;             ///< 0: the volume, diameter class and method can be typed
+    int reccp = 0;                  ///< records not marked deleted
+    int reccs = 0;                  ///< records sortimented, counted when the editor opens and on the list
+
+    /// Counts as the editor does when it opens, or when the list page is entered.
+    void count(const Table& block, bool onList);
+};
+
+/// Sortiments the record after every box but the volume and the diameter class, which do so in their rules,
+/// on every move and when a record is shown; moves set the status texts.
+Valuation<BlockRecord> blockValuation(const BlockModels& models, const Regulation& regulation,
+                                      BlockState& state);
+
+// The checks of the detail page's boxes, which sortiment where the box says so.
+Verdict checkGroupArea(BlockRecord& record);
+Verdict checkSpeciesArea(BlockRecord& record);
+Verdict checkShare(BlockRecord& record);
+Verdict checkStocking(BlockRecord& record);
+Verdict checkSiteIndex(BlockRecord& record, const Regulation& regulation, BlockState& state);
+
+/// `before` is the class that the record held when the box was entered: a new one takes the place of the AVB.
+Verdict checkSiteClass(BlockRecord& record, int before, const Regulation& regulation);
+
+/// An unknown species is only warned of.
+Verdict checkSpecies(BlockRecord& record, const Regulation& regulation, BlockState& state);
+
+/// After a typed volume or diameter class the record counts as sortimented where the two allow it.
+void sortimentVolume(BlockRecord& record, const BlockModels& models, const Regulation& regulation);
+void sortimentDiameter(BlockRecord& record, const BlockModels& models, const Regulation& regulation);
+
+/// A new record of the owner, with the species "00" and the names of the assortments.
+BlockRecord newBlockRecord(const std::string& ico, const BlockModels& models);
+
+/// The next record of the same stand: its stand data, quality, diameter class and method, without species,
+/// areas of the species, volume and results.
+BlockRecord carriedOverBlock(const BlockRecord& source, const BlockModels& models);
+
+/// The money of each assortment and its share of the volume, from what the record holds.
+double moneyOf(const BlockRecord& record, int assortment);
+double shareOf(const BlockRecord& record, int assortment);
+
+/// The lengths of the chart's bars in pixels: 245 for the whole volume, scaled to the sum of the shares, and
+/// 4 each when there is nothing to show.
+constexpr int fullBar = 245;
+constexpr int emptyBar = 4;
+std::array<double, assortmentCount> barLengths(const BlockRecord& record);
+
+} // namespace orvela
