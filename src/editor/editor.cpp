@@ -77,7 +77,8 @@ void Editor::openRecord()
         return;
     // Where two pages admit a record, the later one shows more of it.
     for (int page = static_cast<int>(description_.pages.size()) - 1; page >= 0; --page) {
-        if (description_.pages[page].enabled && description_.pages[page].filter(*current_.cursor().current())) {
+        if (description_.pages[page].enabled &&
+            description_.pages[page].filter(*current_.cursor().current())) {
             turnTo(page);
             if (description_.revaluesOnOpening)
                 current_.revalue();

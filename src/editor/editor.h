@@ -58,13 +58,13 @@ struct EditorDescription {
 
     std::vector<DetailPage> pages;
     RecordCommands commands;
-    int firstAddingPage = 0;       ///< whose defaults a new record gets until some page has been entered
-    Filter isAbandoned;            ///< such a record is deleted when the user returns from it to the list
-    bool returnsToFirst = false;   ///< returning to the list makes its first record current
-    bool returnKeepsFilter = true; ///< returning to the list filters it as its listing does
-    bool revaluesAtStart = false;  ///< the first record, when the window opens
-    bool revaluesOnOpening = false; ///< the record that the list opens on a page
-    bool marksDeletion = false;     ///< the list has a first column whose click marks the record deleted
+    int firstAddingPage = 0;           ///< whose defaults a new record gets until some page has been entered
+    Filter isAbandoned;                ///< such a record is deleted when the user returns from it to the list
+    bool returnsToFirst = false;       ///< returning to the list makes its first record current
+    bool returnKeepsFilter = true;     ///< returning to the list filters it as its listing does
+    bool revaluesAtStart = false;      ///< the first record, when the window opens
+    bool revaluesOnOpening = false;    ///< the record that the list opens on a page
+    bool marksDeletion = false;        ///< the list has a first column whose click marks the record deleted
     std::function<void()> listEntered; ///< optional; runs when the user has come to the list page
 };
 

@@ -125,7 +125,8 @@ Columns EditorWindow::listColumns() const
     Columns columns = description_.listings[listing_].columns;
     if (description_.marksDeletion) {
         const auto mark = [](Row row) { return Value(row.isDeleted() ? QString("×") : QString()); };
-        columns.insert(columns.begin(), Column{.heading = " ", .value = mark, .width = 1});
+        columns.insert(columns.begin(),
+                       Column{.heading = " ", .value = mark, .width = 1, .keepsWidth = true});
     }
     return columns;
 }

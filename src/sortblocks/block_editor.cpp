@@ -35,9 +35,12 @@ Columns listColumns(BlockEditor& edited)
     const auto typed = [&sortiment](const QString& field, const QString& heading) {
         return Column{.field = field, .heading = heading, .editable = true, .check = sortiment};
     };
-    return {typed("x40", "ODD"),  typed("x41", "Porost"),
-            typed("y39", "Skupina"), typed("x411", "Etáž"),
-            speciesColumn(edited.regulation, "Dřevina"), typed("s55", "Kód"),
+    return {typed("x40", "ODD"),
+            typed("x41", "Porost"),
+            typed("y39", "Skupina"),
+            typed("x411", "Etáž"),
+            speciesColumn(edited.regulation, "Dřevina"),
+            typed("s55", "Kód"),
             typed("veku", "Věk")};
 }
 
@@ -48,7 +51,9 @@ std::vector<Listing> blockListings(BlockEditor& edited)
         return Listing{.caption = caption, .columns = columns, .enabled = false};
     };
     return {
-        {.caption = "Pr&ostorové rozdělení lesa", .order = "porost", .columns = columns,
+        {.caption = "Pr&ostorové rozdělení lesa",
+         .order = "porost",
+         .columns = columns,
          .goesToFirstEntered = true},
         greyed("&Parcela"),
         greyed("Katastrální ú&zemí"),
@@ -129,7 +134,8 @@ EditorDescription describe(BlockEditor& edited)
 BlockEditor::BlockEditor(Workspace& workspace, OpenBlock& block, BlockModels models)
     : workspace(workspace), regulation(workspace.regulation()), block(block), models(std::move(models)),
       lists(workspace.pthc), sortLists(workspace.pthsr),
-      current(block.table, [](Row) { return false; }, blockValuation(this->models, regulation, state)),
+      current(
+          block.table, [](Row) { return false; }, blockValuation(this->models, regulation, state)),
       editor(current, describe(*this))
 {
     state.count(block.table, false);

@@ -74,7 +74,8 @@ bool pickSpecies(BlockEditor& edited, const Box& box, R& record)
     if (!rows)
         return false;
     seekCode(*rows, "s55", QString::fromStdString(record.s55));
-    PickList list{"Dřeviny", {{"s55", "Kód"}, {"zkratka", "Zkratka"}, {"skup", "Skupina"}, {"nazev", "Název"}}};
+    PickList list{"Dřeviny",
+                  {{"s55", "Kód"}, {"zkratka", "Zkratka"}, {"skup", "Skupina"}, {"nazev", "Název"}}};
     list.detail.columns = allColumns(rows->table());
     list.detail.window = edited.workspace.brw();
     list.detail.enterCloses = true;
@@ -115,7 +116,8 @@ Items speciesRow(const BlockPage& page)
         const bool picked = pickSpecies(edited, box, *edited.current.record);
         if (picked && edited.current.apply(rule).announce())
             edited.state.status.follow(Trigger::Stand, *edited.current.record);
-        store(edited.current, [](R& r) { r.tf = std::ranges::all_of(flags, [&r](auto flag) { return r.*flag; }); });
+        store(edited.current,
+              [](R& r) { r.tf = std::ranges::all_of(flags, [&r](auto flag) { return r.*flag; }); });
         return picked;
     });
     box.setStatusTip("         Pravým tlačítkem myši \"Seznam dřevin\"");
@@ -131,9 +133,9 @@ QWidget& identification(const BlockPage& page)
     const auto stored = [&page](auto R::*member, int width) -> Box& {
         return page.PageOf<R>::input(member, {}, Leaving::Stores).wide(width);
     };
-    QLayout& stand = across({captioned("Oddělení", stored(&R::x40, 5)), captioned("Porost", stored(&R::x41, 4)),
-                             captioned("Skupina", stored(&R::y39, 10)), captioned("Etáž", stored(&R::x411, 4)),
-                             stretch});
+    QLayout& stand =
+        across({captioned("Oddělení", stored(&R::x40, 5)), captioned("Porost", stored(&R::x41, 4)),
+                captioned("Skupina", stored(&R::y39, 10)), captioned("Etáž", stored(&R::x411, 4)), stretch});
     return card("Identifikační údaje", down({stand, aligned({speciesRow(page)})}));
 }
 
@@ -141,12 +143,14 @@ Items siteRow(const BlockPage& page)
 {
     BlockEditor& edited = page.edited;
     Box& index = page.input(
-        &R::p28, [&edited](R& r) { return checkSiteIndex(r, edited.regulation, edited.state); }, Trigger::Stand);
+        &R::p28, [&edited](R& r) { return checkSiteIndex(r, edited.regulation, edited.state); },
+        Trigger::Stand);
     Box& siteClass = page.input(
         &R::bos,
         [&edited](R& r) { return checkSiteClass(r, edited.current.stored().bos, edited.regulation); },
         Trigger::Stand);
-    siteClass.readOnlyWhen([&edited] { return !edited.current.isEditable() || edited.state.siteClassLocked; });
+    siteClass.readOnlyWhen(
+        [&edited] { return !edited.current.isEditable() || edited.state.siteClassLocked; });
     return {"Absolutní výšková bonita / Relativní bonitní stupeň:", index.wide(inputWidth),
             across({"/", siteClass.wide(3), stretch})};
 }
@@ -197,9 +201,10 @@ std::vector<Items> dataSourceRows(const BlockPage& page)
         {"Zdroj dat:", source},
         {volumeCaption, volume.wide(inputWidth), hint("m3 b.k.")},
         {diameterCaption, diameter.wide(inputWidth), hint("cm")},
-        {"Porostní zásoba:", page.shown(&R::dr_zas_cel).bare().wide(inputWidth), hint("(z LHP b.k., z RT s k.)")},
+        {"Porostní zásoba:", page.shown(&R::dr_zas_cel).bare().wide(inputWidth),
+         hint("(z LHP b.k., z RT s k.)")},
         {methodCaption, method.wide(inputWidth),
-         across({page.shownText("metoda", methodText, 28), hint("(metoda měření)")})},
+         across({page.shownText("metoda", methodText, 16), hint("(metoda měření)")})},
     };
 }
 
@@ -233,9 +238,8 @@ QWidget& inputs(const BlockPage& page)
     for (Items typed : dataSourceRows(page))
         rows.push_back(std::move(typed));
 
-    QPushButton& copy = page.form.button(Picture::Disk, "Kopie dat", [&edited] {
-        copyBlockAs(edited.block, edited.current.cursor());
-    });
+    QPushButton& copy = page.form.button(Picture::Disk, "Kopie dat",
+                                         [&edited] { copyBlockAs(edited.block, edited.current.cursor()); });
     QPushButton& growthTables = page.form.button("Dle RT", [] {});
     growthTables.setEnabled(false);
     const QString source = edited.block.file.name();
@@ -293,21 +297,33 @@ QWidget& totals(const BlockPage& page)
     const auto owner = [&edited](const R& r) {
         return QString::fromStdString(edited.block.owners.of(r.ico).nazev);
     };
-    const auto bare = [](const QString& path) {
-        return QFileInfo(path).completeBaseName().mid(2);
-    };
+    const auto bare = [](const QString& path) { return QFileInfo(path).completeBaseName().mid(2); };
     const QString models = bare(edited.workspace.filsort) + " / " + bare(edited.workspace.filpod);
     const std::vector<Items> rows{
-        {"Hmota:", page.shown("hmotbk", [](const R& r) { return r.celk; }, 2).bare(), hint("m3")},
-        {"Tržby:", page.shown("sum", [](const R& r) { return r.sum; }, 0).bare().grouped().blankWhenZero(),
+        {"Hmota:",
+         page.shown(
+                 "hmotbk", [](const R& r) { return r.celk; }, 2)
+             .bare(),
+         hint("m3")},
+        {"Tržby:",
+         page.shown(
+                 "sum", [](const R& r) { return r.sum; }, 0)
+             .bare()
+             .grouped()
+             .blankWhenZero(),
          hint("Kč")},
-        {"Zpeněžení:", page.shown("zpen", [](const R& r) { return r.zpen; }, 0).bare().grouped().blankWhenZero(),
+        {"Zpeněžení:",
+         page.shown(
+                 "zpen", [](const R& r) { return r.zpen; }, 0)
+             .bare()
+             .grouped()
+             .blankWhenZero(),
          hint("Kč/m3")},
     };
-    return card({}, down({aligned(rows), source, unsortable, unsorted,
-                          aligned({{"Uživatel/vlastník", page.shownText("nazev", owner, 30)},
-                                   {"Sortimentační a cenový model (sazby)",
-                                    form.box(shownText(models, 30)).named("modely")}})}),
+    return card({},
+                down({aligned(rows), source, unsortable, unsorted, "Uživatel/vlastník",
+                      page.shownText("nazev", owner, 24), "Sortimentační a cenový model (sazby)",
+                      form.box(shownText(models, 32)).named("modely")}),
                 Tint::Results);
 }
 
@@ -324,8 +340,8 @@ Item blockPage(Form& form, BlockEditor& edited)
 {
     const BlockPage page(form, edited);
     QLayout& typed = weighted(down({identification(page), inputs(page)}), {0, 1});
-    QLayout& results = weighted(down({assortments(page), across({totals(page), chart(page)}), stretch}),
-                                {0, 0, 1});
+    QLayout& results =
+        weighted(down({assortments(page), across({totals(page), chart(page)}), stretch}), {0, 0, 1});
     return weighted(across({typed, results}), {1, 1});
 }
 
@@ -344,11 +360,11 @@ Item blockHeader(Form& form, BlockEditor& edited)
     const QString plan = QString::fromStdString(edited.block.header.lhc);
     return card({}, aligned({
                         {"Název souboru:", form.box(shownText(edited.block.file.name(), 36)).named("rfil"),
-                         "Jméno vlastníka:", ofOwner("nazev", &Owner::nazev, 40), "Celkem vět:",
-                         count("reccp", edited.state.reccp)},
-                        {"LHP / LHC:", form.box(shownText(plan, 36)).named("lhc"), "IČ:",
-                         ofOwner("ico", &Owner::ico, 10), "Sortimentovaných  vět: ",
-                         count("reccs", edited.state.reccs)},
+                         "Jméno vlastníka:", ofOwner("nazev", &Owner::nazev, 40),
+                         "Celkem vět:", count("reccp", edited.state.reccp)},
+                        {"LHP / LHC:", form.box(shownText(plan, 36)).named("lhc"),
+                         "IČ:", ofOwner("ico", &Owner::ico, 10),
+                         "Sortimentovaných  vět: ", count("reccs", edited.state.reccs)},
                     }));
 }
 

@@ -123,7 +123,10 @@ Valuation<BlockRecord> blockValuation(const BlockModels& models, const Regulatio
     };
     const auto move = [sortiment, &state](BlockRecord& record) {
         sortiment(record);
-        state.status.follow(state.pending.value_or(Trigger::Move), record);
+        const Trigger trigger = state.pending.value_or(Trigger::Move);
+        if (trigger == Trigger::Move)
+            state.siteClassLocked = false;
+        state.status.follow(trigger, record);
         state.pending.reset();
     };
     return {sortiment, move, move};

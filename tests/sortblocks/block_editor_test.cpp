@@ -1,6 +1,7 @@
 #include "block_editing.h"
-
 #include "sortblocks/assortment_chart.h"
+
+#include <QLineEdit>
 
 namespace orvela {
 namespace {
@@ -35,9 +36,123 @@ TEST_F(BlockEditing, ARecordTypedOnTheDetailPageIsSortimentedByTheSampleTables)
     EXPECT_THAT(volumes, ElementsAre(2, 0.2, 0, 0.6, 30.8, 68.8, 38.4, 5.4, 0, 32.6, 21.2));
     EXPECT_EQ(record.c_iii4, 2050);
     // 6800 + 480 + 1380 + 67760 + 141040 + 71040 + 8370 + 26080 + 10600 Kč
-    EXPECT_EQ(std::tuple(record.s55, record.sum, record.zpen), std::tuple(std::string(" 1"), 333550.0, 1667.75));
+    EXPECT_EQ(std::tuple(record.s55, record.sum, record.zpen),
+              std::tuple(std::string(" 1"), 333550.0, 1667.75));
     EXPECT_TRUE(record.ts && record.tv);
     EXPECT_FALSE(record.I.empty()) << "the names of the assortments";
+}
+
+} // namespace
+} // namespace orvela
+
+namespace orvela {
+namespace {
+
+struct Check {
+    QString box, typed;
+    QString message;                                ///< of a refusal or a warning; none for a silent accept
+    QString fix;                                    ///< typed after a refusal, so that the box can be left
+    std::function<void(const BlockRecord&)> stored; ///< what the file then holds
+};
+
+TEST_F(BlockEditing, EachBoxOfTheDetailPageChecksWhatIsTypedAsItIsLeft)
+{
+    BlockRecord second = spruceBlockRecord();
+    second.x40 = "2";
+    second.s55 = "57"; // of a group with three site classes
+    second.p28 = 24;
+    second.bos = 3;
+    second.t1 = second.t2 = second.t3 = second.t4 = second.t5 = second.t6 = second.t7 = second.t8 = true;
+    given({spruceBlockRecord(), second});
+    const std::vector<Check> checks{
+        {"p22", "0,5", {}, {}, [](const BlockRecord& r) { EXPECT_TRUE(r.t6); }},
+        {"p22", "0", "Zakmenění není v intervalu 1 až 15", "15", {}},
+        {"p22", "15,01", "Zakmenění není v intervalu 1 až 15", "9",
+         [](const BlockRecord& r) { EXPECT_EQ(r.p22, 9); }},
+        {"p17", "0", "Výměra skupiny musí být nenulová", "20000",
+         [](const BlockRecord& r) { EXPECT_EQ(std::pair(r.zast, r.t1), std::pair(50.0, true)); }},
+        // The species area is put back to 0, which can then be left.
+        {"p25", "30000", "Výměra dřeviny musí být < nebo = výměře porostní skupiny", "",
+         [](const BlockRecord& r) {
+             EXPECT_EQ(std::tuple(r.p25, r.zast, r.sum), std::tuple(0.0, 0.0, 333550.0));
+         }},
+        {"zast", "0", "Zastoupení dřeviny musí být > 0 a <=100", "100",
+         [](const BlockRecord& r) { EXPECT_EQ(r.p25, 20000); }},
+        {"p28", "5", "AVB musí být v intervalu 10 až 40, nebo 0", "",
+         [](const BlockRecord& r) { EXPECT_EQ(r.p28, 0); }},
+        {"bos",
+         "4",
+         {},
+         {},
+         [](const BlockRecord& r) { EXPECT_EQ(std::pair(r.bos, r.t8), std::pair(4, true)); }},
+        {"p28",
+         "25",
+         {},
+         {},
+         [](const BlockRecord& r) { EXPECT_NE(r.bos, 4) << "the class follows the AVB"; }},
+        {"p28", "0", {}, {}, [](const BlockRecord& r) { EXPECT_NE(r.bos, 0) << "the class stays"; }},
+        {"s55", "bk", {}, {}, [](const BlockRecord& r) { EXPECT_EQ(r.s55, "50"); }},
+        {"s55",
+         "qq",
+         "Neexistujicí kód / zkratka dřeviny",
+         {},
+         [](const BlockRecord& r) { EXPECT_EQ(r.s55, ""); }},
+        {"s55", "1", {}, {}, [](const BlockRecord& r) { EXPECT_EQ(r.s55, " 1"); }},
+        {"kval",
+         "9",
+         {},
+         {},
+         [](const BlockRecord& r) { EXPECT_EQ(std::pair(r.m_vi, r.sum), std::pair(200.0, 100000.0)); }},
+    };
+    edit([&](User& user) {
+        user.press("Ctrl+Tab");
+        for (const Check& check : checks) {
+            SCOPED_TRACE((check.box + " " + check.typed).toStdString());
+            enter(user, check.box, check.typed);
+            if (!check.message.isEmpty())
+                user.answers(check.message);
+            if (!check.fix.isNull()) {
+                EXPECT_EQ(user.focused(), check.box) << "a refused value keeps the cursor in its box";
+                user.press("Ctrl+A");
+                user.fill({check.fix});
+            }
+            if (check.stored)
+                check.stored(stored().at(0));
+        }
+        // The site class that the AVB gives can't be typed over, until another record is taken.
+        enter(user, "p28", "30");
+        EXPECT_TRUE(static_cast<QLineEdit&>(user.widget("bos")).isReadOnly());
+        user.press("Alt+D");
+        EXPECT_FALSE(static_cast<QLineEdit&>(user.widget("bos")).isReadOnly());
+        // Passing the site class of this record keeps its AVB, and leaving the species list writes its own
+        // flags.
+        enter(user, "bos", "3");
+        EXPECT_EQ(stored().at(1).p28, 24);
+        user.click("s55");
+        user.press("Menu");
+        user.sees("Dřeviny");
+        user.press("Esc");
+        EXPECT_TRUE(stored().at(1).tf);
+        EXPECT_FALSE(stored().at(0).tf);
+        // The species with an AVB takes the site class from it again; a record command frees the box.
+        enter(user, "p28", "0");
+        user.press("Alt+E Alt+D");
+        enter(user, "bos", "7");
+        user.answers("Bonitní stupeň musí být v intervalu 1 až 3");
+        EXPECT_EQ(std::pair(stored().at(1).bos, stored().at(1).t8), std::pair(7, false)) << "only warned of";
+
+        // Volume and diameter class can be typed only as the data-source option allows.
+        EXPECT_TRUE(static_cast<QLineEdit&>(user.widget("celk")).isReadOnly());
+        user.click("Vstup dat  ");
+        enter(user, "vyc", "30");
+        enter(user, "celk", "0");
+        EXPECT_TRUE(stored().at(1).tv) << "a volume of 0 with a diameter class leaves the record valid";
+        EXPECT_FALSE(user.reads("NESORTIMENTOVÁNO"));
+        enter(user, "vyc", "0");
+        EXPECT_FALSE(stored().at(1).ts);
+        EXPECT_TRUE(user.reads("NESORTIMENTOVATELNÉ"));
+        EXPECT_TRUE(user.reads("NESORTIMENTOVÁNO"));
+    });
 }
 
 } // namespace

@@ -14,6 +14,7 @@ struct Column {
     int decimals = 0;                ///< of a computed number
     bool grouped = false;            ///< blanks between thousands
     bool blankWhenZero = false;      ///< for a figure that only some rows have
+    bool keepsWidth = false;         ///< takes no share of the grid's spare room
 
     bool editable = false; ///< only a character or numeric field can be
     bool upper = false;

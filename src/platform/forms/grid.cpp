@@ -157,10 +157,16 @@ void Grid::spreadColumns()
     const bool toWidest =
         !model_->entry(widest).isNumber() && widths_[widest] + std::min(spare, 0) >= longWidth;
 
+    int sharing = 0;
+    for (int column = 0; column < columns; ++column)
+        sharing += !model_->column(column).keepsWidth;
+    sharing = std::max(sharing, 1);
     for (int column = 0; column < columns; ++column) {
         int share = column == widest ? spare : 0;
-        if (!toWidest)
-            share = std::max(spare, 0) / columns + (column == widest ? std::max(spare, 0) % columns : 0);
+        if (!toWidest && model_->column(column).keepsWidth)
+            share = 0;
+        else if (!toWidest)
+            share = std::max(spare, 0) / sharing + (column == widest ? std::max(spare, 0) % sharing : 0);
         setColumnWidth(column, widths_[column] + share);
     }
 }
