@@ -27,6 +27,7 @@
 #include "sortblocks/block_files.h"
 #include "sortblocks/block_printouts.h"
 #include "sortblocks/global_recompute.h"
+#include "sortblocks/stand_import.h"
 #include "sortblocks/valuation_import.h"
 #include "sorttables/active_tables.h"
 #include "sorttables/assortment_names.h"
@@ -77,6 +78,11 @@ Bar popup(const QString& prompt, const QString& status, Bars bars)
 Command blockImport(ImportVolume volume)
 {
     return [volume](Workspace& workspace) { importFromValuation(workspace, volume); };
+}
+
+Command standsIntoBlock(ImportVolume volume)
+{
+    return [volume](Workspace& workspace) { importStandsIntoBlock(workspace, volume); };
 }
 
 Command annex(Annex which)
@@ -236,10 +242,10 @@ std::vector<Pad> ocemen()
                     bar("3.1.1.2. Bezlesí - BZL.FST ", pre_bzlx),
                     bar("3.1.1.3. Jiné pozemky - JP.FST ", pre_jp),
                     popup("3.1.1.4. Sortimentace - PP.FST ", "Import dat ze souborů ISLH", {
-                        bar("3.1.1.4.1. Dle porostní zásoby (PZ) "),
-                        bar("3.1.1.4.2. Dle těženího etátu  (TE) "),
-                        bar("3.1.1.4.3. Dle těžby obnovní   (TO) "),
-                        bar("3.1.1.4.4. Dle těžby výchovné  (TV) "),
+                        bar("3.1.1.4.1. Dle porostní zásoby (PZ) ", standsIntoBlock(ImportVolume::GrowingStock)),
+                        bar("3.1.1.4.2. Dle těženího etátu  (TE) ", standsIntoBlock(ImportVolume::FellingBudget)),
+                        bar("3.1.1.4.3. Dle těžby obnovní   (TO) ", standsIntoBlock(ImportVolume::RegenerationFelling)),
+                        bar("3.1.1.4.4. Dle těžby výchovné  (TV) ", standsIntoBlock(ImportVolume::Thinning)),
                     }),
                 }),
                 bar("3.1.2. Ze souborů XML (výměnný formát) do IS LH", xml_ishl),

@@ -85,10 +85,12 @@ std::optional<ImportTarget> fil_imps(const Workspace& workspace)
 
 std::optional<QString> new_filis(Workspace& workspace, const DataSetFile& file)
 {
-    if (!mayCreate(file))
+    const bool replaces = fileExists(file.path());
+    if (replaces && !mayOverwrite(file.name()))
         return std::nullopt;
     const QString ico = majitele(workspace);
-    saveDataSet(file, emptyRecords(file.kind()), {});
+    if (!replaces)
+        saveDataSet(file, emptyRecords(file.kind()), {}); // a later "Zpět" leaves it, empty
     return ico;
 }
 

@@ -23,6 +23,7 @@ std::optional<ImportTarget> fil_imps(const Workspace& workspace);
 
 /// Makes the imported block `file`, without records and with a blank header, after asking whether to
 /// replace one of that name, and returns the owner chosen in the register; none when the user refused.
+/// A block of that name stays as it is: the import replaces it when it writes.
 std::optional<QString> new_filis(Workspace& workspace, const DataSetFile& file);
 
 /// Menu 4.S.4: deletes one block after another, record file and index, until "Zpět". The header stays.

@@ -24,23 +24,6 @@ const char* suffixOf(ImportVolume volume)
     return suffixes[static_cast<int>(volume) - 1];
 }
 
-double volumeOf(const BlockRecord& record, ImportVolume volume)
-{
-    switch (volume) {
-    case ImportVolume::GrowingStock:
-        return record.dr_zas_cel;
-    case ImportVolume::FellingBudget:
-        return record.dr_to + record.dr_tv;
-    case ImportVolume::RegenerationFelling:
-        return record.dr_to;
-    case ImportVolume::Thinning:
-        return record.dr_tv;
-    case ImportVolume::GrowthTables:
-        return record.objem;
-    }
-    return 0;
-}
-
 bool mayReplace(const DataSetFile& file)
 {
     return !fileExists(file.path()) || ask("Soubor " + file.name() + " již existuje, přepsat Ano / Ne?",
@@ -66,6 +49,23 @@ void forEachRecord(Table& table, const QString& heading, Change change)
 }
 
 } // namespace
+
+double volumeOf(const BlockRecord& record, ImportVolume volume)
+{
+    switch (volume) {
+    case ImportVolume::GrowingStock:
+        return record.dr_zas_cel;
+    case ImportVolume::FellingBudget:
+        return record.dr_to + record.dr_tv;
+    case ImportVolume::RegenerationFelling:
+        return record.dr_to;
+    case ImportVolume::Thinning:
+        return record.dr_tv;
+    case ImportVolume::GrowthTables:
+        return record.objem;
+    }
+    return 0;
+}
 
 Qualities presetQualities()
 {

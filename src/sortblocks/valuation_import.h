@@ -10,6 +10,9 @@ struct BlockRecord;
 /// Which volume of a stand an import sortiments.
 enum class ImportVolume { GrowingStock = 1, FellingBudget, RegenerationFelling, Thinning, GrowthTables };
 
+/// The volume of the record that an import by `volume` sortiments.
+double volumeOf(const BlockRecord& record, ImportVolume volume);
+
 /// The quality class of each species group, 1 to 13, by its number; index 0 is unused.
 using Qualities = std::array<int, group::TP + 1>;
 

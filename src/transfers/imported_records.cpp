@@ -9,14 +9,11 @@
 #include <QString>
 
 namespace orvela {
-namespace {
 
-bool fits(double value, int width, int decimals)
+bool fitsField(double value, int width, int decimals)
 {
     return QString::number(rounded(value, decimals), 'f', decimals).size() <= width;
 }
-
-} // namespace
 
 const Species* speciesByAbbreviation(const Regulation& regulation, const QString& abbreviation)
 {
@@ -29,24 +26,6 @@ const Species* speciesByAbbreviation(const Regulation& regulation, const QString
             found = &species;
     }
     return found;
-}
-
-bool dropTooWide(Record& record)
-{
-    bool dropped = false;
-    for (const RecordField<Record>& field : Record::fields()) {
-        const auto drop = [&](auto& value) {
-            if (!fits(value, field.width, field.decimals)) {
-                value = 0;
-                dropped = true;
-            }
-        };
-        if (const auto* number = std::get_if<double Record::*>(&field.member))
-            drop(record.**number);
-        else if (const auto* whole = std::get_if<int Record::*>(&field.member))
-            drop(record.**whole);
-    }
-    return dropped;
 }
 
 CadastralNames cadastralNames(const Workspace& workspace)

@@ -7,26 +7,6 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-/// A PP.FST file of one stand row, in the fields of the delivered definition, with these values changed.
-QString standFile(const std::map<QString, QString>& changed = {})
-{
-    std::map<QString, QString> values{
-        {"ODD", "12"},  {"DIL", "b"},       {"POR", "2"},  {"PAS_OHR", "A"}, {"KU_NAZ", "Habrůvka"},
-        {"PSK", "3"},   {"LT", "3K"},       {"HS", "45"},  {"IMISE", "5"},   {"OBMYTI", "100"},
-        {"ETAZ", "1"},  {"ETAZ_PP", "1.5"}, {"VEK", "80"}, {"ZAKM", "10"},   {"DR_ZKR", "SM"},
-        {"ZAST", "40"}, {"BON_A", "28"}};
-    for (const auto& [field, value] : changed)
-        values[field] = value;
-    const QStringList fields{"ODD", "DIL",  "POR",    "PAS_OHR", "KU_NAZ", "PSK",
-                             "LT",  "HS",   "IMISE",  "OBMYTI",  "ETAZ",   "ETAZ_PP",
-                             "VEK", "ZAKM", "DR_ZKR", "ZAST",    "BON_A",  "NIC"};
-    QStringList line;
-    for (const QString& field : fields)
-        line << values[field];
-    return "@\r\n&\r\n" + QString::number(fields.size()) + "\r\n" + fields.join("\r\n") + "\r\n1\r\n" +
-           line.join('@') + "\r\n";
-}
-
 class FstImports : public Imports {
 protected:
     /// Works the stand import as far as the FST picker: the default deductions, then the target.

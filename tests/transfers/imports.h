@@ -12,6 +12,8 @@
 #include <QDate>
 #include <QDir>
 
+#include <map>
+
 namespace orvela {
 
 /// Two stand groups of one stand, the first with two storeys, the second without a threat zone; a bare
@@ -42,6 +44,29 @@ inline const QString twoStandGroups = R"(<?xml version="1.0" encoding="windows-1
 </LHC>
 </DATAISLH>
 )";
+
+/// A PP.FST file of one stand row, in the fields of the delivered definition, with these values changed;
+/// a field that the row lacks is added at its end.
+inline QString standFile(const std::map<QString, QString>& changed = {})
+{
+    std::map<QString, QString> values{
+        {"ODD", "12"},  {"DIL", "b"},       {"POR", "2"},  {"PAS_OHR", "A"}, {"KU_NAZ", "Habrůvka"},
+        {"PSK", "3"},   {"LT", "3K"},       {"HS", "45"},  {"IMISE", "5"},   {"OBMYTI", "100"},
+        {"ETAZ", "1"},  {"ETAZ_PP", "1.5"}, {"VEK", "80"}, {"ZAKM", "10"},   {"DR_ZKR", "SM"},
+        {"ZAST", "40"}, {"BON_A", "28"}};
+    QStringList fields{"ODD",    "DIL",  "POR",     "PAS_OHR", "KU_NAZ", "PSK",    "LT",   "HS",    "IMISE",
+                       "OBMYTI", "ETAZ", "ETAZ_PP", "VEK",     "ZAKM",   "DR_ZKR", "ZAST", "BON_A", "NIC"};
+    for (const auto& [field, value] : changed) {
+        if (!values.contains(field))
+            fields.insert(fields.size() - 1, field);
+        values[field] = value;
+    }
+    QStringList line;
+    for (const QString& field : fields)
+        line << values[field];
+    return "@\r\n&\r\n" + QString::number(fields.size()) + "\r\n" + fields.join("\r\n") + "\r\n1\r\n" +
+           line.join('@') + "\r\n";
+}
 
 /// The fixture of the imports: an installation with the converter beside the program.
 class Imports : public Program {
