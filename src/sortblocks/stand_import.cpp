@@ -54,11 +54,7 @@ std::optional<TargetBlock> targetBlock(Workspace& workspace)
         return std::nullopt;
     if (target->existing) {
         Table records = opensrtForReading(workspace, target->file).table;
-        QString owner;
-        for (int row = 0; row < records.count() && owner.isEmpty(); ++row) {
-            if (!records[row].isDeleted())
-                owner = records[row].text("ico");
-        }
+        QString owner = firstOwner(records);
         if (records.count() == 0)
             owner = majitele(workspace);
         const int count = records.count();
@@ -150,18 +146,7 @@ std::vector<int> imp_jiss(Workspace& workspace, TargetBlock& block, const Table&
 
     const SelectionMode mode = sepsrt();
     sep_imp(workspace, block.records, mode, block.firstNew);
-    const int ind = block.records.fieldIndex("ind");
-    Rows kept;
-    std::vector<int> stillDamaged;
-    for (int row = 0; row < block.records.count(); ++row) {
-        if (row >= block.firstNew && block.records[row].text(ind) == "*")
-            continue;
-        if (std::ranges::find(damaged, row) != damaged.end())
-            stillDamaged.push_back(static_cast<int>(kept.size()));
-        kept.push_back(row);
-    }
-    block.records = block.records.copyRows(kept);
-    return stillDamaged;
+    return dropUnselected(block.records, block.firstNew, damaged);
 }
 
 /// The completion of an appended record: share, age, owner, recoded species, site class and quality.

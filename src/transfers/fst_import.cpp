@@ -323,18 +323,7 @@ void selectAppended(Workspace& workspace, TargetDataSet& target, std::vector<int
 {
     const SelectionMode mode = sep();
     sep_imp(workspace, target.records, mode, target.firstNew);
-    const int ind = target.records.fieldIndex("ind");
-    Rows kept;
-    std::vector<int> stillDamaged;
-    for (int row = 0; row < target.records.count(); ++row) {
-        if (row >= target.firstNew && target.records[row].text(ind) == "*")
-            continue;
-        if (std::ranges::find(damaged, row) != damaged.end())
-            stillDamaged.push_back(static_cast<int>(kept.size()));
-        kept.push_back(row);
-    }
-    target.records = target.records.copyRows(kept);
-    damaged = std::move(stillDamaged);
+    damaged = dropUnselected(target.records, target.firstNew, damaged);
 }
 
 /// The converted rows, in a view in which they can still be corrected.

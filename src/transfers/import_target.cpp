@@ -7,6 +7,7 @@
 #include "datasets/registers/owner_register.h"
 #include "platform/files/file_names.h"
 #include "platform/forms/form.h"
+#include "transfers/imported_records.h"
 #include "workspace/workspace.h"
 
 #include <QLabel>
@@ -62,11 +63,7 @@ std::optional<TargetDataSet> existingTarget(Workspace& workspace)
     if (!file)
         return std::nullopt;
     Table records = recordsOf(*file);
-    QString owner;
-    for (int row = 0; row < records.count() && owner.isEmpty(); ++row) {
-        if (!records[row].isDeleted())
-            owner = records[row].text("ico");
-    }
+    QString owner = firstOwner(records);
     if (records.count() == 0)
         owner = majitele(workspace);
     const int count = records.count();

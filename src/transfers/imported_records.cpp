@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QString>
 
+#include <algorithm>
+
 namespace orvela {
 
 bool fitsField(double value, int width, int decimals)
@@ -26,6 +28,31 @@ const Species* speciesByAbbreviation(const Regulation& regulation, const QString
             found = &species;
     }
     return found;
+}
+
+QString firstOwner(const Table& records)
+{
+    for (int row = 0; row < records.count(); ++row) {
+        if (!records[row].isDeleted())
+            return records[row].text("ico");
+    }
+    return {};
+}
+
+std::vector<int> dropUnselected(Table& records, int firstNew, const std::vector<int>& damaged)
+{
+    const int ind = records.fieldIndex("ind");
+    Rows kept;
+    std::vector<int> stillDamaged;
+    for (int row = 0; row < records.count(); ++row) {
+        if (row >= firstNew && records[row].text(ind) == "*")
+            continue;
+        if (std::ranges::find(damaged, row) != damaged.end())
+            stillDamaged.push_back(static_cast<int>(kept.size()));
+        kept.push_back(row);
+    }
+    records = records.copyRows(kept);
+    return stillDamaged;
 }
 
 CadastralNames cadastralNames(const Workspace& workspace)

@@ -2,6 +2,7 @@
 
 #include "engine/record.h"
 #include "platform/basics/record_field.h"
+#include "platform/tables/table.h"
 
 #include <QString>
 
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <variant>
+#include <vector>
 
 namespace orvela {
 
@@ -42,6 +44,13 @@ bool dropTooWide(R& record)
     }
     return dropped;
 }
+
+/// The owner of the first record that isn't marked deleted; empty when there is none.
+QString firstOwner(const Table& records);
+
+/// Drops the records from `firstNew` on that the selection marked "*". Returns the rows of the `damaged`
+/// records that stay, as they are afterwards.
+std::vector<int> dropUnselected(Table& records, int firstNew, const std::vector<int>& damaged);
 
 /// The name of a cadastral area by its code; empty when none has it.
 using CadastralNames = std::function<QString(const QString& code)>;

@@ -74,12 +74,7 @@ protected:
 
     std::vector<BlockRecord> readBlock(const QString& name) const
     {
-        const Table table = Table::read(workspace->path + name);
-        const Records<BlockRecord> records(table);
-        std::vector<BlockRecord> all;
-        for (int row = 0; row < table.count(); ++row)
-            all.push_back(records.read(table[row]));
-        return all;
+        return orvela::readBlock(*workspace, name);
     }
 
     QStringList dataFiles() const { return filesMatching(workspace->path, "*"); }

@@ -63,14 +63,25 @@ DataSetFile writeDataSet(const Workspace& workspace, const QString& name, const 
     return file;
 }
 
-std::vector<Record> readRecords(const DataSetFile& file)
+template <class R>
+std::vector<R> allRecords(const QString& path)
 {
-    const Table table = Table::read(file.path());
-    const Records<Record> access(table);
-    std::vector<Record> records;
+    const Table table = Table::read(path);
+    const Records<R> access(table);
+    std::vector<R> records;
     for (int row = 0; row < table.count(); ++row)
         records.push_back(access.read(table[row]));
     return records;
+}
+
+std::vector<Record> readRecords(const DataSetFile& file)
+{
+    return allRecords<Record>(file.path());
+}
+
+std::vector<BlockRecord> readBlock(const Workspace& workspace, const QString& name)
+{
+    return allRecords<BlockRecord>(workspace.path + name);
 }
 
 void addOwner(const Workspace& workspace, const Owner& owner)

@@ -2,6 +2,7 @@
 
 #include "datasets/kinds.h"
 #include "datasets/owners.h"
+#include "engine/block_record.h"
 #include "engine/record.h"
 #include "records/plan_header.h"
 
@@ -18,6 +19,9 @@ DataSetFile writeDataSet(const Workspace& workspace, const QString& name, const 
 
 /// Every record as the file holds it now, those marked deleted included.
 std::vector<Record> readRecords(const DataSetFile& file);
+
+/// The records of a sortimentation block in the data folder, those marked deleted among them.
+std::vector<BlockRecord> readBlock(const Workspace& workspace, const QString& name);
 
 /// Appends to the owner register.
 void addOwner(const Workspace& workspace, const Owner& owner);

@@ -74,12 +74,7 @@ protected:
 
     std::vector<BlockRecord> readBlock(const QString& name) const
     {
-        const Table table = Table::read(workspace->path + name);
-        const Records<BlockRecord> records(table);
-        std::vector<BlockRecord> all;
-        for (int row = 0; row < table.count(); ++row)
-            all.push_back(records.read(table[row]));
-        return all;
+        return orvela::readBlock(*workspace, name);
     }
 
     void writeBlock(const QString& name, const std::vector<BlockRecord>& records, const Rows& deleted = {})
@@ -291,14 +286,7 @@ TEST_F(BlockImports, ReplacedBlockStaysUntilTheImportWritesAndNamesStayInTheirFo
     writeBlock("SI_Les.dbf", {kept});
     menu("3.1.1.4.1", [&](User& user) {
         user.sees("Založení nového souboru pro IMPORT dat sortimentace");
-        for (const char* typed : {"../Les", "Les.2"}) {
-            user.type(typed);
-            user.press("Enter");
-            user.answers("Jméno souboru nesmí obsahovat tečku");
-            user.press("Ctrl+A Backspace");
-        }
-        user.type("Les");
-        user.press("Enter");
+        typeSafeName(user, "Les");
         user.answers("Soubor SI_Les.dbf již existuje", "Ano");
         user.sees("Registr majitelů");
         user.click("OK / Vyber");

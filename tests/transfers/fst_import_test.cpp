@@ -278,14 +278,7 @@ TEST_F(FstImports, ReplacedDataSetStaysUntilTheImportWritesAndNamesStayInTheirFo
     const DataSetFile file = writeDataSet(*workspace, "&Les.dbf", {forestRecord()});
     menu("3.1.1.3", [&](User& user) {
         user.sees("Založení nového souboru pro IMPORT dat");
-        for (const char* typed : {"../Les", "Les.2"}) {
-            user.type(typed);
-            user.press("Enter");
-            user.answers("Jméno souboru nesmí obsahovat tečku");
-            user.press("Ctrl+A Backspace");
-        }
-        user.type("Les");
-        user.press("Enter");
+        typeSafeName(user, "Les");
         user.answers("Soubor &Les.dbf již existuje", "Ano");
         user.sees("Registr majitelů");
         user.click("OK / Vyber");

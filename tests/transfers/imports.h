@@ -114,6 +114,20 @@ protected:
         user.press("Alt+O");
     }
 
+    /// Types names that would leave the data folder or share another's index, each refused in turn, then the
+    /// name given.
+    static void typeSafeName(User& user, const QString& name)
+    {
+        for (const char* typed : {"../Les", "Les.2"}) {
+            user.type(typed);
+            user.press("Enter");
+            user.answers("Jméno souboru nesmí obsahovat tečku");
+            user.press("Ctrl+A Backspace");
+        }
+        user.type(name);
+        user.press("Enter");
+    }
+
     /// Works the target dialog to an existing data set: the first one of the kind that the keys choose.
     static void existingTarget(User& user, const QString& keys = "Down Enter")
     {
