@@ -162,6 +162,12 @@ std::vector<WritingCommand> writingCommands()
           pick(), in("Otevírání souboru pro IMPORT dat", "Enter"), in("PRE_jis", "Esc"),
           in("Výběr / separace záznamů importu", "Enter")},
          Renames::SeveralWithUndo},
+        {"standsIntoBlock",
+         "3.1.1.4.1",
+         {in("Založení nového souboru pro IMPORT dat sortimentace", "Enter", "Nový"),
+          in("Registr majitelů", "Alt+O"), confirmPlan, in("Otevírání souboru pro IMPORT dat", "Enter"),
+          in("Výběr / separace záznamů pro sortimentaci", "Enter"), in("Stanovení kvality", "Enter")},
+         Renames::SeveralWithUndo},
         {"printFile", "4.1.3.2", {pick(), in("Směrování tisku", "Alt+A Enter"), byParcel}},
         {"blockCreation",
          "4.S.2",
@@ -236,8 +242,9 @@ void Writing::writeUsersFiles(int recordCount)
         Table::read(workspace->pthc + name).copyRows({0}).saveAs(workspace->ptheusr + name);
     // The stand import runs the converter of the installation.
     QFile::copy(ORVELA_KNVY, folder.path(fileNameOf(ORVELA_KNVY)));
-    saveFile(workspace->path + "lesPP.FST", "@\r\n&\r\n5\r\nODD\r\nETAZ_PP\r\nVEK\r\nDR_ZKR\r\nNIC\r\n1\r\n"
-                                            "7@0.5@60@SM@\r\n");
+    saveFile(
+        workspace->path + "lesPP.FST",
+        "@\r\n&\r\n6\r\nODD\r\nETAZ_PP\r\nVEK\r\nDR_ZKR\r\nDR_ZAS_CEL\r\nNIC\r\n1\r\n7@0.5@60@SM@100@\r\n");
     start_.emplace(folder.path());
 }
 
