@@ -5,7 +5,11 @@
 #include "platform/forms/launcher.h"
 #include "support/folders.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace orvela {
 namespace {
@@ -16,9 +20,15 @@ protected:
     std::optional<Table> convert(const QByteArray& fst, const QString& definition = "X_jis.def")
     {
         saveFile(folder.path("les.FST"), fst);
-        EXPECT_TRUE(runToEnd(ORVELA_KNVY, {deliveredFolder() + "CISEL/" + definition, folder.path("les.FST")},
-                             folder.path()));
-        return Table::readIfPresent(folder.path(convertedTableName));
+        // Absolute here, since the converter runs in another folder, under Windows perhaps on another drive.
+        const QString definitionPath =
+            QFileInfo(deliveredFolder() + "CISEL/" + definition).absoluteFilePath();
+        const auto cause = runToEnd(ORVELA_KNVY, {definitionPath, folder.path("les.FST")}, folder.path());
+        EXPECT_TRUE(cause);
+        auto table = Table::readIfPresent(folder.path(convertedTableName));
+        if (!table && cause)
+            std::cerr << cause->toStdString() << '\n';
+        return table;
     }
 
     ScratchFolder folder;

@@ -44,7 +44,13 @@ TEST_F(LcrImport, RowsBecomeValuedRecordsWithTheAgesOfThePlan)
         plan(user, year - 3);
     });
 
+#ifdef Q_OS_WIN
+    // There Windows finds the spreadsheet program by its name.
+    EXPECT_THAT(launched,
+                ElementsAre("Excel.exe|" + QDir::toNativeSeparators(workspace->pthc + "LCR_LHP.xls")));
+#else
     EXPECT_THAT(launched, ElementsAre(QUrl::fromLocalFile(workspace->pthc + "LCR_LHP.xls").toString()));
+#endif
     EXPECT_FALSE(fileExists(transferFile()));
     EXPECT_EQ(readHeader(workspace->pthc + "lhp.dbf"), (PlanHeader{"LČR Křtiny", "Habrůvka", year - 3}));
 

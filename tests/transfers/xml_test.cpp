@@ -89,8 +89,12 @@ TEST_F(XmlReader, FileThatCannotBeWrittenIsNamedAndNoOlderOneStays)
 TEST_F(XmlReader, AddOnStartsInTheSourceFolderWithoutWaiting)
 {
     menu("5.4");
-    EXPECT_THAT(launched,
-                ElementsAre(folder.path("Tavrix") + "| in " + QDir::toNativeSeparators(workspace->path)));
+#ifdef Q_OS_WIN
+    const QString program = folder.path("Tavrix.exe");
+#else
+    const QString program = folder.path("Tavrix");
+#endif
+    EXPECT_THAT(launched, ElementsAre(program + "| in " + QDir::toNativeSeparators(workspace->path)));
 }
 
 } // namespace
