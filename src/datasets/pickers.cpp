@@ -67,7 +67,8 @@ std::optional<DataSetFile> pick(const Workspace& workspace, const Picker& picker
     auto& list = form.make<FileList>(workspace.*kind().folder, maskOf(kind()));
     list.onActivated([&] { form.finish(); });
     auto& kinds = form.make<Options>(captions, chosen);
-    kinds.returnsFocusTo(list).onChosen([&] { list.setMask(maskOf(kind())); });
+    const auto listKind = [&] { list.setFolder(workspace.*kind().folder, maskOf(kind())); };
+    kinds.returnsFocusTo(list).onChosen(listKind);
     for (int index = 0; index < captions.size(); ++index)
         kinds.option(index).setEnabled(!picker.listed && picker.options[index].kind != nullptr);
     if (picker.backgroundGoesBack)
@@ -79,7 +80,7 @@ std::optional<DataSetFile> pick(const Workspace& workspace, const Picker& picker
                 return;
             chosen = start;
             kinds.refresh();
-            list.setMask(maskOf(kind()));
+            listKind();
         });
     }
 

@@ -6,6 +6,7 @@
 #include "datasets/code_lists/views.h"
 #include "datasets/creation.h"
 #include "datasets/enumerations/area_lists.h"
+#include "datasets/enumerations/characteristics.h"
 #include "datasets/maintenance.h"
 #include "datasets/quick_edit/constant_fill.h"
 #include "datasets/quick_edit/definition.h"
@@ -367,10 +368,10 @@ std::vector<Pad> ocemen()
             bar("5.7. Zadání náhledu tisku", [](Workspace& workspace) { multfile(workspace); }),
             separator(),
             popup("5.8. Charakteristiky lesního majetku  ", "Činnost s charakteristikami lesního majetku", {
-                bar("5.8.1. Výpočet charakteristiky"),
+                bar("5.8.1. Výpočet charakteristiky", computeCharacteristics),
                 bar("5.8.2. Prohlížení charakteristiky ", [](Workspace& workspace) { multfile(workspace, "*.chr"); }),
-                bar("5.8.3. Tisk charakteristik Wordem "),
-                bar("5.8.4. Grafické zobrazení charakteristiky "),
+                bar("5.8.3. Tisk charakteristik Wordem ", printCharacteristics),
+                bar("5.8.4. Grafické zobrazení charakteristiky ", showCharacteristicsChart),
             }),
             popup("5.9. Charakteristiky ve výčtech ", " Výčty HS, SLT a KÚ", {
                 bar(" 5.9.1. Výčet HS  v souboru  ", [](Workspace& workspace) { showAreaList(workspace, vyc_hs); }),

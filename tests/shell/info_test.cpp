@@ -59,10 +59,15 @@ TEST_F(Info, AFileReachesItsProgramAsOneArgument)
     const struct {
         QString bar, file, program;
     } cases[] = {
-        {"0.3", "a b.doc", "WinWord.exe"},    {"0.3", "a.Html", "FrontPg.exe"},
-        {"0.3", "a.PDF", "pdf.exe"},          {"0.3", "a.txt", ""},
-        {"5.O.1", "a; b.xls", "Excel.exe"},   {"5.O.2", "$(a).doc", "WinWord.exe"},
+        {"0.3", "a b.doc", "WinWord.exe"},
+        {"0.3", "a.Html", "FrontPg.exe"},
+        {"0.3", "a.PDF", "pdf.exe"},
+        {"0.3", "a.txt", ""},
+        {"5.O.1", "a; b.xls", "Excel.exe"},
+        {"5.O.2", "$(a).doc", "WinWord.exe"},
         {"5.G", "mapa lesa.jpg", "view.exe"},
+        {"5.8.3", "a b.chr", "WinWord.exe"},
+        {"5.8.3", "P_#Les.PRN1", "WinWord.exe"},
     };
     for (const auto& [bar, file, program] : cases) {
         const QString path = folder.path("rok 2.0/" + file);
@@ -73,6 +78,10 @@ TEST_F(Info, AFileReachesItsProgramAsOneArgument)
                                 ? QStringList()
                                 : QStringList(programs + program + '|' + QDir::toNativeSeparators(path)));
     }
+    launched.clear();
+    menu("5.8.4");
+    EXPECT_THAT(launched, ElementsAre(programs + "Excel.exe|" +
+                                      QDir::toNativeSeparators(workspace->pthc + "graf.xls")));
 }
 
 TEST_F(Info, WithoutOfficeTheDesktopIsTriedBeforeTheMessage)

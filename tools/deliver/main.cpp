@@ -8,9 +8,12 @@
 #include "platform/files/safe_save.h"
 #include "platform/tables/table.h"
 #include "platform/tables/worksheet.h"
+#include "records/characteristics_sheet.h"
 
 #include <QDir>
 #include <QDirIterator>
+
+#include <numeric>
 
 // orvela_deliver <data folder> <target folder> turns the sources into the files of a fresh installation.
 
@@ -44,6 +47,16 @@ void deliverLcrWorkbook(const QString& cisel)
     saveWorksheet(table, {}, headings, cisel + "LCR_LHP.xls");
 }
 
+/// The workbook for charts of the characteristics: the labels of their worksheet, into which the user copies
+/// the areas of a property.
+void deliverCharacteristicsWorkbook(const QString& cisel)
+{
+    const Table sheet = characteristicsSheet(Table::read(cisel + characteristicsTable), {});
+    Rows rows(static_cast<std::size_t>(sheet.count()));
+    std::iota(rows.begin(), rows.end(), 0);
+    saveWorksheet(sheet, rows, fieldNames(sheet), cisel + characteristicsWorkbook);
+}
+
 void deliver(const QString& data, const QString& target)
 {
     for (const char* folder : applicationFolders)
@@ -57,6 +70,7 @@ void deliver(const QString& data, const QString& target)
     deliverRegulation(target);
     deliverSortimentation(target);
     deliverLcrWorkbook(target + "CISEL/");
+    deliverCharacteristicsWorkbook(target + "CISEL/");
 }
 
 } // namespace

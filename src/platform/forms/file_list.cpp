@@ -44,8 +44,15 @@ FileList::FileList(Form& form, const QString& folder, const QString& mask, Folde
 
 bool FileList::setMask(const QString& mask)
 {
-    if (mask == std::exchange(mask_, mask))
+    return setFolder(folder_, mask);
+}
+
+bool FileList::setFolder(const QString& folder, const QString& mask)
+{
+    if (folder == folder_ && mask == mask_)
         return false;
+    folder_ = folder;
+    mask_ = mask;
     reload();
     return true;
 }

@@ -25,6 +25,9 @@ public:
     /// Returns whether the mask is a new one, for which the folder was read again.
     bool setMask(const QString& mask);
 
+    /// Lists another folder by the mask; returns whether either is new.
+    bool setFolder(const QString& folder, const QString& mask);
+
     /// Reads the folder again.
     void reload();
 

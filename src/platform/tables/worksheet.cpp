@@ -16,7 +16,7 @@ public:
     static constexpr std::size_t mostColumns = 256;
     static constexpr int longestText = 255;
 
-    Worksheet(const QString& path, int rows, int columns) : file_(path)
+    Worksheet(SafeSave& file, int rows, int columns) : file_(file)
     {
         constexpr int version = 2;
         constexpr int worksheet = 0x10;
@@ -39,11 +39,7 @@ public:
         put(Number, cell(row, column) + bytes);
     }
 
-    void commit()
-    {
-        put(End, {});
-        file_.commit();
-    }
+    void finish() { put(End, {}); }
 
 private:
     enum Kind {
@@ -72,12 +68,11 @@ private:
         file_.write(content);
     }
 
-    SafeSave file_;
+    SafeSave& file_;
 };
 
-} // namespace
-
-void saveWorksheet(const Table& table, const Rows& rows, const QStringList& fields, const QString& path)
+void writeWorksheet(SafeSave& file, const Table& table, const Rows& rows, const QStringList& fields,
+                    const QString& path)
 {
     std::vector<int> indexes;
     for (const QString& field : fields)
@@ -86,7 +81,7 @@ void saveWorksheet(const Table& table, const Rows& rows, const QStringList& fiel
         throw FileFailure(path, "nelze zapsat: list pojme nejvýše 65 535 záznamů a 256 polí");
 
     const int columns = static_cast<int>(indexes.size());
-    Worksheet sheet(path, static_cast<int>(rows.size()) + 1, columns);
+    Worksheet sheet(file, static_cast<int>(rows.size()) + 1, columns);
     for (int column = 0; column < columns; ++column)
         sheet.putText(0, column, table.fields()[indexes[column]].name);
     for (int line = 1; const int row : rows) {
@@ -99,7 +94,22 @@ void saveWorksheet(const Table& table, const Rows& rows, const QStringList& fiel
         }
         ++line;
     }
-    sheet.commit();
+    sheet.finish();
+}
+
+} // namespace
+
+void saveWorksheet(const Table& table, const Rows& rows, const QStringList& fields, const QString& path)
+{
+    SafeSave file(path);
+    writeWorksheet(file, table, rows, fields, path);
+    file.commit();
+}
+
+void addWorksheetTo(JointSave& save, const Table& table, const Rows& rows, const QStringList& fields,
+                    const QString& path)
+{
+    writeWorksheet(save.add(path), table, rows, fields, path);
 }
 
 } // namespace orvela
