@@ -144,22 +144,23 @@ std::string decodedToUtf8(std::string_view bytes, CodePage page)
     if (std::ranges::all_of(bytes, isAscii))
         return std::string(bytes);
 
-    std::string text;
-    text.reserve(bytes.size());
+    std::string text(3 * bytes.size(), '\0'); // no character of a page takes more in UTF-8
+    char* end = text.data();
     for (const char byte : bytes) {
         const char16_t character = characterOf(byte, page);
         if (character < 0x80) {
-            text += byte;
+            *end++ = byte;
             continue;
         }
         if (character < 0x800) {
-            text += static_cast<char>(0xC0 | character >> 6);
+            *end++ = static_cast<char>(0xC0 | character >> 6);
         } else {
-            text += static_cast<char>(0xE0 | character >> 12);
-            text += static_cast<char>(0x80 | (character >> 6 & 0x3F));
+            *end++ = static_cast<char>(0xE0 | character >> 12);
+            *end++ = static_cast<char>(0x80 | (character >> 6 & 0x3F));
         }
-        text += static_cast<char>(0x80 | (character & 0x3F));
+        *end++ = static_cast<char>(0x80 | (character & 0x3F));
     }
+    text.resize(end - text.data());
     return text;
 }
 

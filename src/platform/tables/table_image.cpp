@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace orvela {
@@ -125,7 +126,8 @@ FileFailure TableImage::failure(const QString& cause) const
 
 void TableImage::setRecord(int row, std::string_view record)
 {
-    std::ranges::copy(record, &bytes_[positionOf(row)]);
+    // One block move: copied byte by byte, a recomputation spent a twentieth of its time here.
+    std::memmove(bytes_.data() + positionOf(row), record.data(), record.size());
 }
 
 void TableImage::append(std::string_view record)
