@@ -11,6 +11,44 @@ namespace orvela {
 
 using namespace cdx;
 
+namespace {
+
+// An index holds a key for each record, so keys are compared eight bytes at a time.
+constexpr std::size_t word = sizeof(quint64);
+
+quint64 wordAt(const char* bytes)
+{
+    return qFromLittleEndian<quint64>(bytes);
+}
+
+/// Of the bytes that both begin with.
+std::size_t sharedSize(std::string_view one, std::string_view other)
+{
+    const std::size_t size = std::min(one.size(), other.size());
+    std::size_t shared = 0;
+    for (; shared + word <= size; shared += word) {
+        if (const quint64 differing = wordAt(one.data() + shared) ^ wordAt(other.data() + shared))
+            return shared + std::countr_zero(differing) / 8;
+    }
+    while (shared < size && one[shared] == other[shared])
+        ++shared;
+    return shared;
+}
+
+/// Without the padding at its end.
+std::size_t unpaddedSize(std::string_view key, char padding)
+{
+    const quint64 padded = 0x0101010101010101u * static_cast<unsigned char>(padding);
+    std::size_t size = key.size();
+    while (size >= word && wordAt(key.data() + size - word) == padded)
+        size -= word;
+    while (size > 0 && key[size - 1] == padding)
+        --size;
+    return size;
+}
+
+} // namespace
+
 IndexTree::IndexTree(QByteArray& file, int keySize, char padding, quint32 largestRecord)
     : file_(file), keySize_(keySize), padding_(padding), lengthBits_(int(std::bit_width(unsigned(keySize)))),
       entrySize_(std::max(3, (int(std::bit_width(largestRecord)) + 2 * lengthBits_ + 7) / 8)),
@@ -50,9 +88,9 @@ void IndexTree::beginLeaf()
 
 void IndexTree::add(std::string_view key, quint32 record)
 {
-    const std::string_view unpadded = key.substr(0, key.find_last_not_of(padding_) + 1);
+    const std::string_view unpadded = key.substr(0, unpaddedSize(key, padding_));
     std::string& lastKey = level_.back().lastKey;
-    const auto shared = std::ranges::mismatch(unpadded, lastKey).in1 - unpadded.begin();
+    const auto shared = static_cast<qsizetype>(sharedSize(unpadded, lastKey));
     const std::string_view rest = unpadded.substr(shared);
     const int needed = entrySize_ + static_cast<int>(rest.size());
     if (needed > free_) {
