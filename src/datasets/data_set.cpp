@@ -118,14 +118,19 @@ Table emptyRecords(const DataSetKind& kind)
     return Table(kind.layout().fields, kind.layout().tags);
 }
 
-void saveDataSet(const DataSetFile& file, const Table& records, const PlanHeader& header)
+namespace {
+
+/// Writes the record file, its index and the header that `addHeader` adds to the save, all before the first
+/// rename.
+void saveWithHeader(const DataSetFile& file, const Table& records,
+                    const std::function<void(JointSave& save, const QString& path)>& addHeader)
 {
     const QString headerPath = file.headerPath();
     const bool hadHeader = fileExists(headerPath);
     const QByteArray oldHeader = hadHeader ? readFile(headerPath) : QByteArray();
     auto save = std::make_optional<JointSave>();
     records.addTo(*save, file.path());
-    tableOf(header).addTo(*save, headerPath);
+    addHeader(*save, headerPath);
     save->prepare();
 
     // The header is renamed first: it is small enough to be put back, and alone it shows in no picker.
@@ -139,6 +144,20 @@ void saveDataSet(const DataSetFile& file, const Table& records, const PlanHeader
             removeFile(headerPath);
         throw;
     }
+}
+
+} // namespace
+
+void saveDataSet(const DataSetFile& file, const Table& records, const PlanHeader& header)
+{
+    saveWithHeader(file, records,
+                   [&](JointSave& save, const QString& path) { tableOf(header).addTo(save, path); });
+}
+
+void saveDataSetWithHeaderFile(const DataSetFile& file, const Table& records, const QByteArray& headerFile)
+{
+    saveWithHeader(file, records,
+                   [&](JointSave& save, const QString& path) { save.add(path).write(headerFile); });
 }
 
 void removeDataSet(const DataSetFile& file)

@@ -73,6 +73,9 @@ Table emptyRecords(const DataSetKind& kind);
 /// Writes the three files, in place of any of the same names. When it fails, what was there stays.
 void saveDataSet(const DataSetFile& file, const Table& records, const PlanHeader& header);
 
+/// The same with the bytes of a header file, such as a copy of another data set's.
+void saveDataSetWithHeaderFile(const DataSetFile& file, const Table& records, const QByteArray& headerFile);
+
 /// Deletes the three files for good; a missing one is skipped.
 void removeDataSet(const DataSetFile& file);
 

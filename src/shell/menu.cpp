@@ -5,6 +5,7 @@
 #include "datasets/code_lists/species_view.h"
 #include "datasets/code_lists/views.h"
 #include "datasets/creation.h"
+#include "datasets/criteria/selection_criteria.h"
 #include "datasets/enumerations/area_lists.h"
 #include "datasets/enumerations/characteristics.h"
 #include "datasets/maintenance.h"
@@ -362,8 +363,8 @@ std::vector<Pad> ocemen()
             greyed("5.5. Konverze výpočtu ČSH dle modelu "),
             separator(),
             popup("5.6. Zadání podmínek výběrů z dat souborů", "Výběrová kriteria ", {
-                bar("5.6.1. Vytvoření nových kriterií"),
-                bar("5.6.2. Použití již vytvořených kriterií "),
+                bar("5.6.1. Vytvoření nových kriterií", newCriteria),
+                bar("5.6.2. Použití již vytvořených kriterií ", savedCriteria),
             }),
             bar("5.7. Zadání náhledu tisku", [](Workspace& workspace) { multfile(workspace); }),
             separator(),

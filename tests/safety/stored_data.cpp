@@ -38,8 +38,10 @@ StoredData dataSetsIn(const QString& installation)
 StoredData storedIn(const QString& installation)
 {
     StoredData stored = dataSetsIn(installation);
+    // A memo file only grows, and before the record file that points into it: what a record file reads of
+    // it stays the same.
     for (const QString name :
-         {"majitele.dbf", "hs.dbf", "katastr.dbf", "quick.def", "excel.def", "config.mem"})
+         {"majitele.dbf", "hs.dbf", "katastr.dbf", "sql.dbf", "quick.def", "excel.def", "config.mem"})
         stored["CISEL/" + name] = fingerprint(installation + "CISEL/" + name);
     stored["CISEL/zsortd.dbf"] = fingerprint(installation + "CISEL/zsortd.dbf");
     for (const QString name : {"P_ORVELA_SEBUN.dbf", "X_ORVELA_102009.dbf", "cendrv.dbf", "sortim.dbf",

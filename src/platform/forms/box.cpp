@@ -65,6 +65,12 @@ Box& Box::proposes(double number)
     return *this;
 }
 
+Box& Box::selectsOnEntry(std::function<std::pair<int, int>(const QString& text)> part)
+{
+    selectedOnEntry_ = std::move(part);
+    return *this;
+}
+
 Box& Box::length(int characters)
 {
     entry_.field.width = std::min(entry_.field.width, characters);
@@ -161,7 +167,12 @@ void Box::load()
     if (entered_) {
         validator_->allowLength(text.size());
         setValidator(validator_);
-        selectAll();
+        if (selectedOnEntry_) {
+            const auto [start, length] = selectedOnEntry_(text);
+            setSelection(start, length);
+        } else {
+            selectAll();
+        }
     } else {
         setCursorPosition(0);
     }

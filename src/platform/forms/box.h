@@ -26,6 +26,10 @@ public:
     /// A box that is entered while it holds 0 offers this number, as if it had been typed.
     Box& proposes(double number);
 
+    /// The part of the text, as its start and length, that is selected when the box is entered, in place of
+    /// the whole: so that a preset frame such as a pair of quotes is typed into and kept.
+    Box& selectsOnEntry(std::function<std::pair<int, int>(const QString& text)> part);
+
     /// Takes fewer characters than the field holds.
     Box& length(int characters);
 
@@ -82,6 +86,7 @@ private:
     std::function<Verdict()> check_;
     std::function<void()> left_;
     std::function<void()> clicked_;
+    std::function<std::pair<int, int>(const QString&)> selectedOnEntry_;
     std::function<bool()> menuPicker_;
     std::function<bool()> f2Picker_;
     std::optional<Value> loaded_;

@@ -3,11 +3,44 @@
 #include "platform/forms/form.h"
 #include "platform/forms/look.h"
 
+#include <QKeyEvent>
+#include <QMimeData>
+
 namespace orvela {
 
 MemoBox::MemoBox(Form& form, Binding binding) : QPlainTextEdit(&form), binding_(std::move(binding))
 {
     setObjectName(binding_.field.name);
+}
+
+MemoBox& MemoBox::limitTyping(int characters)
+{
+    limit_ = characters;
+    return *this;
+}
+
+bool MemoBox::hasRoomFor(qsizetype characters) const
+{
+    if (limit_ <= 0)
+        return true;
+    const qsizetype left = toPlainText().size() - textCursor().selectedText().size();
+    return left + characters <= limit_;
+}
+
+void MemoBox::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    const bool inserts = !typed.isEmpty() && typed.front().isPrint();
+    if (inserts && !hasRoomFor(typed.size()))
+        return;
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void MemoBox::insertFromMimeData(const QMimeData* source)
+{
+    if (source->hasText() && !hasRoomFor(source->text().size()))
+        return;
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 void MemoBox::refresh()
@@ -33,6 +66,8 @@ bool MemoBox::handleKey(const QKeyEvent& key)
 {
     if (!isEnter(key) || isReadOnly())
         return false;
+    if (!hasRoomFor(1))
+        return true;
     insertPlainText("\n");
     ensureCursorVisible();
     return true;
