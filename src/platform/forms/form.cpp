@@ -146,6 +146,11 @@ bool Form::run()
     prepare();
     const bool confirmed = exec() == Accepted;
     qApp->removeEventFilter(this);
+    // A form that closes as soon as a window of its own has closed may never have become active again, and
+    // then a window manager may give the keys to no window at all.
+    const QWidget* active = QApplication::activeWindow();
+    if (parentWidget() && (!active || !active->isVisible()))
+        parentWidget()->window()->activateWindow();
 
     if (failure_)
         std::rethrow_exception(std::exchange(failure_, nullptr));

@@ -82,6 +82,43 @@ TEST(Form, OnlyAFormWithACloseBoxIsClosedByTheSystem)
     }
 }
 
+TEST(Form, ThatEndsJustAfterAWindowOfItsOwnGivesTheKeysBackToItsOwner)
+{
+    // As a pick list that ends on the row at which the whole code list was closed.
+    QString active;
+    drive(
+        [&] {
+            Form owner("Editor");
+            owner.button("&Seznam", [&] {
+                Form list("Seznam");
+                list.button("&Číselník", [&] {
+                    Form view("Číselník");
+                    view.onEscape([&] { view.finish(); });
+                    view.run();
+                    list.finish();
+                });
+                list.run();
+            });
+            owner.onEscape([&] { owner.finish(); });
+            owner.run();
+        },
+        [&](User& user) {
+            user.sees("Editor");
+            user.press("Alt+S");
+            user.sees("Seznam");
+            user.press("Alt+Č");
+            user.sees("Číselník");
+            user.press("Esc");
+            user.sees("Editor");
+            user.act([&] {
+                if (const QWidget* window = QApplication::activeWindow())
+                    active = window->windowTitle();
+            });
+            user.press("Esc");
+        });
+    EXPECT_EQ(active, "Editor");
+}
+
 TEST(TextWindow, SavesAnEditOnlyWhenTheUserAgrees)
 {
     const ScratchFolder folder;
