@@ -191,6 +191,18 @@ TEST_F(YieldDataSets, RefusalsWriteNothing)
          [](User& user) { user.answers("neobsahuje žádné hodnoty"); }},
         {"conversion, model damaged", "4.2.6", [&] { QFile::resize(model, modelBytes.size() / 2); },
          [](User& user) { user.answers("menu 1.9.1"); }},
+        {"the editor, model missing", "4.2.1", [&] { removeFile(model); },
+         [](User& user) { user.answers("menu 1.9.1"); }},
+        {"the editor, header missing",
+         "4.2.1",
+         {},
+         [](User& user) {
+             user.sees("výnosovou metodou");
+             user.press("Down Enter");
+             user.answers("u1A^u_o_200_000.dbf s údaji LHP / LHC neexistuje");
+             user.sees("Výpočet výnosové ceny");
+             user.press("Alt+K");
+         }},
         {"conversion back, header missing",
          "4.1.7",
          {},
