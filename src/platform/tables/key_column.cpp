@@ -94,13 +94,22 @@ KeyColumn::KeyColumn(const Table& table, const Expression& term, Encoding encode
     Numbering groups;
     std::vector<std::string> keyOfGroup;
     const std::vector<StoredField>& columns = table.layout().columns();
-    std::string bytes;
+    std::string joined;
+    const bool isOneField = term.fields().size() == 1;
     for (int row = 0; row < std::ssize(ranks_); ++row) {
         const Row coming = table[std::min<int>(row + lookAhead, std::ssize(ranks_) - 1)];
-        bytes.clear();
-        for (const int field : term.fields()) {
-            prefetch(columns[field].in(coming.bytes()));
-            bytes += columns[field].in(table[row].bytes());
+        std::string_view bytes;
+        if (isOneField) { // the field's own bytes, without a copy
+            const StoredField& column = columns[term.fields().front()];
+            prefetch(column.in(coming.bytes()));
+            bytes = column.in(table[row].bytes());
+        } else {
+            joined.clear();
+            for (const int field : term.fields()) {
+                prefetch(columns[field].in(coming.bytes()));
+                joined += columns[field].in(table[row].bytes());
+            }
+            bytes = joined;
         }
         ranks_[row] = groups.numberOf(bytes);
         if (ranks_[row] == std::ssize(keyOfGroup))
