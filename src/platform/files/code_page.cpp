@@ -132,7 +132,9 @@ QByteArray encoded(QStringView text, CodePage page)
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* end = bytes.data();
     for (const QChar character : text) {
-        if (!character.isLowSurrogate())
+        if (character.unicode() < 128) // the most, in every page
+            *end++ = static_cast<char>(character.unicode());
+        else if (!character.isLowSurrogate())
             *end++ = byteOf(character.unicode(), page);
     }
     bytes.truncate(end - bytes.constData());

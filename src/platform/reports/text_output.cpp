@@ -31,15 +31,22 @@ void replaceUnprintable(QString& text)
     }
 }
 
+qsizetype leftOf(const SetLine::Piece& piece)
+{
+    return piece.alignRight ? piece.x + piece.width - piece.text.size() : piece.x;
+}
+
+/// Each row as long as its last piece reaches: what follows would only be cut off again.
 void append(QStringList& rows, const SetLine& line)
 {
+    std::vector<qsizetype> ends(line.rows, 0);
+    for (const auto& piece : line.pieces)
+        ends[piece.row] = std::max(ends[piece.row], leftOf(piece) + piece.text.size());
     const auto top = rows.size();
-    for (int row = 0; row < line.rows; ++row)
-        rows << rule(' ');
-    for (const auto& piece : line.pieces) {
-        const auto x = piece.alignRight ? piece.x + piece.width - piece.text.size() : piece.x;
-        std::ranges::copy(piece.text, rows[top + piece.row].begin() + x);
-    }
+    for (const qsizetype end : ends)
+        rows << QString(end, ' ');
+    for (const auto& piece : line.pieces)
+        std::ranges::copy(piece.text, rows[top + piece.row].begin() + leftOf(piece));
 }
 
 /// Several facts to a row, as far as they fit.
