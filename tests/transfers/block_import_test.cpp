@@ -280,6 +280,20 @@ TEST_F(BlockImports, EmptyExistingBlockAsksForTheOwnerAndAMissingConversionChang
     EXPECT_EQ(readBlock("SI_Prazdny.dbf").size(), 1);
 }
 
+TEST_F(BlockImports, ValueTooWideForItsFieldLeavesTheRecordUnsortimented)
+{
+    writeBlock("SI_Les.dbf", {});
+    source("lesPP.FST", standFile({{"VEK", "1000"}, {"DR_ZAS_CEL", "30"}, {"TLOUSTKA", "24"}}));
+    menu("3.1.1.4.1", [&](User& user) {
+        existingBlock(user);
+        user.sees("Registr majitelů");
+        user.click("OK / Vyber");
+        takeStands(user);
+    });
+    const BlockRecord record = readBlock("SI_Les.dbf").at(0);
+    EXPECT_EQ(std::tuple(record.p18, record.celk, record.tv, record.sum), std::tuple(0, 30, false, 0));
+}
+
 TEST_F(BlockImports, ReplacedBlockStaysUntilTheImportWritesAndNamesStayInTheirFolder)
 {
     const BlockRecord kept{.dr_p = 10, .ico = "777", .s55 = " 1", .celk = 10};
