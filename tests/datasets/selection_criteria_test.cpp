@@ -5,6 +5,8 @@
 #include "support/data_sets.h"
 #include "support/program.h"
 
+#include <QPushButton>
+
 namespace orvela {
 namespace {
 
@@ -142,6 +144,36 @@ TEST_F(SelectionCriteria, TextsSpeciesAndBracketsCutASubsetWithIndexAndHeader)
     EXPECT_THAT(criteria(),
                 ElementsAre(std::pair<QString, QString>(
                     "#Les_Q", R"( allt(KATASTR) = allt("Křtiny") AND ( S55 = " 1" OR S55 = allt("50") ))")));
+}
+
+TEST_F(SelectionCriteria, TabGoesThroughTheBuildersControlsInTheirOrderAndEveryButtonHasAnAccessKey)
+{
+    menu("5.6.1", [](User& user) {
+        pickValuation(user);
+        user.sees("Zadání kritérií výběru");
+        const auto tabs = [&] {
+            QStringList order;
+            for (int stop = 0; stop < 16 && (stop == 0 || user.focused() != "pole"); ++stop) {
+                user.press("Tab");
+                order << user.focused();
+            }
+            return order;
+        };
+        const QStringList buttons = {
+            "ROVNO",      "NEROVNO", "VĚTŠÍ",     "MENŠÍ",     "VĚTŠÍ NEBO ROVNO", "MENŠÍ NEBO ROVNO",
+            "A SOUČASNĚ", "NEBO",    "L.ZÁVORKA", "P.ZÁVORKA", "Zrušit operaci"};
+        // The value box and "Přenes" are passed by until a comparison opens them.
+        const QStringList closed = buttons + QStringList{"OK - Akceptovat", "Zpět - Neakceptovat", "pole"};
+        EXPECT_EQ(tabs(), closed);
+        user.press("Alt+R Shift+Tab");
+        EXPECT_EQ(user.focused(), "pole");
+        const QStringList open = QStringList{"hodnota"} + buttons +
+                                 QStringList{"Přenes", "OK - Akceptovat", "Zpět - Neakceptovat", "pole"};
+        EXPECT_EQ(tabs(), open);
+        for (const QPushButton* button : user.window().findChildren<QPushButton*>())
+            EXPECT_TRUE(button->text().contains('&')) << button->text().toStdString();
+        user.press("Esc");
+    });
 }
 
 TEST_F(SelectionCriteria, NumbersAndATypedDigitSelectAndTheLastTokenCanBeTakenBack)

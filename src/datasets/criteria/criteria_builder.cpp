@@ -2,7 +2,6 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
-#include "platform/forms/look.h"
 #include "workspace/workspace.h"
 
 #include <QHeaderView>
@@ -157,7 +156,7 @@ std::optional<QString> fild(const Workspace& workspace, const QString& fileName,
         current = rows.position();
         value = isText(currentField(), fields) ? quoted : QString(20, u' ');
     };
-    list.sized(int(offered.size()), 34).onMoved(choose).onClicked(choose).onActivated([&] {
+    list.sized(std::min(int(offered.size()), 16), 34).onMoved(choose).onClicked(choose).onActivated([&] {
         choose();
         takesValue = false;
         append(fieldToken(currentField(), fields));
@@ -215,7 +214,9 @@ std::optional<QString> fild(const Workspace& workspace, const QString& fileName,
 
     Box& built = form.box(shownText([&] { return criterion; }, 1000)).named("dotaz");
     built.setEnabled(false);
-    built.setMinimumWidth(widthOfCharacters(built, 90));
+    // As wide as the buttons, and the form.
+    for (Box* box : {&source, &built})
+        box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     QLabel& caption = label({});
     caption.setObjectName("nazev");
