@@ -9,6 +9,7 @@
 #include "platform/forms/notices.h"
 #include "platform/forms/options.h"
 
+#include <QLayout>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -184,6 +185,9 @@ void EditorWindow::fitToScreen()
     font.setPixelSize(
         static_cast<int>(form_.fontInfo().pixelSize() * std::clamp(scale, leastScale, greatestScale)));
     form_.setFont(font);
+    // Hidden pages keep the sizes of the old type until they are shown, which would widen the window then.
+    for (QLayout* layout : form_.findChildren<QLayout*>())
+        layout->invalidate();
     form_.resize(room);
     form_.setWindowFlag(Qt::WindowMaximizeButtonHint);
     form_.setWindowState(Qt::WindowMaximized);

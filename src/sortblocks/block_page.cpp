@@ -294,11 +294,6 @@ QWidget& totals(const BlockPage& page)
     unsortable.setStyleSheet("color: rgb(160, 0, 0)");
     unsorted.setStyleSheet("color: rgb(160, 0, 0)");
 
-    const auto owner = [&edited](const R& r) {
-        return QString::fromStdString(edited.block.owners.of(r.ico).nazev);
-    };
-    const auto bare = [](const QString& path) { return QFileInfo(path).completeBaseName().mid(2); };
-    const QString models = bare(edited.workspace.filsort) + " / " + bare(edited.workspace.filpod);
     const std::vector<Items> rows{
         {"Hmota:",
          page.shown(
@@ -320,11 +315,21 @@ QWidget& totals(const BlockPage& page)
              .blankWhenZero(),
          hint("Kč/m3")},
     };
-    return card({},
-                down({aligned(rows), source, unsortable, unsorted, "Uživatel/vlastník",
-                      page.shownText("nazev", owner, 24), "Sortimentační a cenový model (sazby)",
-                      form.box(shownText(models, 32)).named("modely")}),
-                Tint::Results);
+    return card({}, down({aligned(rows), source, unsortable, unsorted, stretch}), Tint::Results);
+}
+
+/// The owner, and the tables by which the results were reckoned.
+QWidget& models(const BlockPage& page)
+{
+    BlockEditor& edited = page.edited;
+    const auto owner = [&edited](const R& r) {
+        return QString::fromStdString(edited.block.owners.of(r.ico).nazev);
+    };
+    const auto bare = [](const QString& path) { return QFileInfo(path).completeBaseName().mid(2); };
+    const QString models = bare(edited.workspace.filsort) + " / " + bare(edited.workspace.filpod);
+    return card({}, aligned({{"Uživatel/vlastník", page.shownText("nazev", owner, 30), stretch},
+                             {"Sortimentační a cenový model (sazby)",
+                              page.form.box(shownText(models, 30)).named("modely"), stretch}}));
 }
 
 QWidget& chart(const BlockPage& page)
@@ -339,9 +344,8 @@ QWidget& chart(const BlockPage& page)
 Item blockPage(Form& form, BlockEditor& edited)
 {
     const BlockPage page(form, edited);
-    QLayout& typed = weighted(down({identification(page), inputs(page)}), {0, 1});
-    QLayout& results =
-        weighted(down({assortments(page), across({totals(page), chart(page)}), stretch}), {0, 0, 1});
+    QLayout& typed = weighted(down({identification(page), inputs(page), models(page)}), {0, 1, 0});
+    QLayout& results = weighted(down({assortments(page), across({totals(page), chart(page)})}), {0, 1});
     return weighted(across({typed, results}), {1, 1});
 }
 

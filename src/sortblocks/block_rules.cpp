@@ -56,7 +56,6 @@ void BlockStatus::follow(Trigger trigger, const BlockRecord& record)
     const auto drawSource = [&](bool namesTheVolume) {
         fromPlan = record.tv;
         namesVolume = namesTheVolume;
-        drawn = true;
     };
     switch (trigger) {
     case Trigger::Opening:

@@ -26,7 +26,6 @@ struct BlockStatus {
     bool unsorted = false;    ///< "NESORTIMENTOVÁNO"
     bool fromPlan = true;     ///< the volume comes from the plan or was typed, not from the growth tables
     bool namesVolume = false; ///< the source reads "Hmota sk. a d1,3 z ...", as after the quality code
-    bool drawn = false;       ///< the source has been drawn from a record since the editor opened
 
     /// Each text follows the record, or stays as it was, as the trigger has it.
     void follow(Trigger trigger, const BlockRecord& record);

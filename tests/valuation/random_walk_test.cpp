@@ -3,11 +3,8 @@
 #include "engine/land.h"
 #include "engine/non_forest_stand.h"
 #include "engine/simplified.h"
+#include "support/walk.h"
 #include "workspace/regulation_files.h"
-
-#include <QMessageBox>
-
-#include <random>
 
 namespace orvela {
 namespace {
@@ -86,42 +83,23 @@ protected:
         return {r.cena_p, r.kcs_ha, r.kcs_ha_v, r.cena_p_v};
     }
 
-    QString anyOf(const QString& choices, QChar separator = ' ')
-    {
-        const QStringList all = choices.split(separator);
-        return all[random() % all.size()];
-    }
-
-    /// Answers every message and leaves every list, one way or another.
-    void settle(User& user, const QWidget* editor)
-    {
-        while (user.modalWindow() != editor) {
-            if (qobject_cast<QMessageBox*>(user.modalWindow())) {
-                user.answers("");
-            } else {
-                user.sees(user.modalWindow()->windowTitle());
-                user.press(anyOf("Down Down PgDown Enter Enter Menu Esc"));
-            }
-        }
-    }
-
     void takeStep(User& user)
     {
-        const auto dice = random() % 100;
+        const auto dice = walk.random() % 100;
         if (dice < 8)
             return user.press(
-                anyOf("Alt+P Alt+S Alt+D Alt+E Alt+E Alt+T Alt+N Alt+R Alt+I Alt+L Alt+O Ctrl+Tab"));
+                walk.anyOf("Alt+P Alt+S Alt+D Alt+E Alt+E Alt+T Alt+N Alt+R Alt+I Alt+L Alt+O Ctrl+Tab"));
         if (dice < 25)
-            return user.press(anyOf("Menu Menu F2 Esc Up"));
+            return user.press(walk.anyOf("Menu Menu F2 Esc Up"));
         const QString box = user.focused();
         if (box.front().isUpper()) // a command; Tab would go through them all
-            return user.press(anyOf("Ctrl+Tab Ctrl+Tab Alt+N Alt+P"));
+            return user.press(walk.anyOf("Ctrl+Tab Ctrl+Tab Alt+N Alt+P"));
         if (dice < 75 && typedValues.contains(box))
-            user.type(anyOf(typedValues[box]));
+            user.type(walk.anyOf(typedValues[box]));
         user.press("Enter");
     }
 
-    std::mt19937 random{2008};
+    Walk walk{2008};
     const YieldModel model = readYieldModel(workspace->pthv + "u_o_200_000.dbf");
 };
 
@@ -142,7 +120,7 @@ TEST_P(RandomWalk, ResultsFollowTheInputsAndNoOtherRecordChanges)
             const std::vector<Record> before = readRecords(*file);
             const QString current = user.reads("VÝPOČET") ? user.shown("vb") : QString();
             takeStep(user);
-            settle(user, editor);
+            walk.settle(user, editor, "Down Down PgDown Enter Enter Menu Esc");
 
             const std::vector<Record> after = readRecords(*file);
             int changed = 0;

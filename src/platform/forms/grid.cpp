@@ -139,7 +139,9 @@ void Grid::measure()
         const QString heading = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         width = std::max(std::min(width, widthOfCharacters(*this, widestColumn)),
                          metrics.horizontalAdvance(heading));
-        widths_.push_back(width + widthOfCharacters(*this, 1.8));
+        // The header keeps no column narrower than its least section.
+        widths_.push_back(
+            std::max(width + widthOfCharacters(*this, 1.8), horizontalHeader()->minimumSectionSize()));
     }
     spreadColumns();
     updateGeometry();

@@ -41,6 +41,7 @@ std::optional<QString> chooseNewFile(const QString& title, const QString& folder
                        extension + " (*." + extension.toUpper() + " *." + extension.toLower() + ")");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(extension);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

@@ -13,7 +13,7 @@ namespace orvela {
 std::optional<QString> chooseFile(const QString& title, const QString& folder, const QStringList& extensions);
 
 /// The full path of a file to be written, proposed as `proposed` in `folder`; the extension is added when the
-/// user types none. The system asks before an existing file is replaced.
+/// user types none. An existing file is chosen without a question.
 std::optional<QString> chooseNewFile(const QString& title, const QString& folder, const QString& proposed,
                                      const QString& extension);
 
