@@ -191,6 +191,8 @@ TEST_F(YieldDataSets, RefusalsWriteNothing)
          [](User& user) { user.answers("neobsahuje žádné hodnoty"); }},
         {"conversion, model damaged", "4.2.6", [&] { QFile::resize(model, modelBytes.size() / 2); },
          [](User& user) { user.answers("menu 1.9.1"); }},
+        {"creation, model without its index", "4.2.3", [&] { removeFile(modelIndex); },
+         [](User& user) { user.answers("u_o_200_000.CDX chybí"); }},
         {"the editor, model missing", "4.2.1", [&] { removeFile(model); },
          [](User& user) { user.answers("menu 1.9.1"); }},
         {"the editor, header missing",

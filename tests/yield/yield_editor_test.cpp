@@ -54,7 +54,7 @@ TEST_F(YieldEditing, LeavingTheManagementSetStoresItAndValuesNothing)
     stale.kcs_ha_v = 1; // not what the model gives
     stale.kcs_ha = 1;
     stale.tf = false;
-    given("u#Les^u_o_200_000.dbf", {forestRecord(), stale});
+    given("u#Les^u_o_200_000.dbf", {forestRecord(), stale, stale});
     edit([&](User& user) {
         user.press("Ctrl+Tab");
         user.clickRow(1, "quick");
@@ -66,6 +66,14 @@ TEST_F(YieldEditing, LeavingTheManagementSetStoresItAndValuesNothing)
 
         enter(user, "obm", "110");
         EXPECT_NE(stored(1).kcs_ha_v, 1) << "the rotation values the record";
+
+        user.clickRow(2, "quick");
+        user.click("hs", Qt::RightButton);
+        user.sees("Nabídka existujících HS");
+        user.press("Down Esc");
+        EXPECT_NE(stored(2).obm, stale.obm);
+        EXPECT_NE(stored(2).kcs_ha_v, 1)
+            << "a set from the register brings its rotation, and values the record";
     });
 }
 
