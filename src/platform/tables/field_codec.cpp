@@ -115,6 +115,28 @@ std::optional<double> storedNumber(std::string_view bytes)
     return point ? whole / powersOfTen[end - point - 1] : whole;
 }
 
+bool isStoredNumber(std::string_view bytes)
+{
+    // The same steps as above.
+    const char* next = bytes.data();
+    const char* const end = next + bytes.size();
+    while (next != end && *next == ' ')
+        ++next;
+    next += next != end && *next == '-';
+    if (end - next > exactDigits)
+        return unusualNumber(bytes).has_value();
+
+    bool hasPoint = false;
+    for (; next != end; ++next) {
+        if (static_cast<unsigned char>(*next - '0') < 10)
+            continue;
+        if (*next != '.' || hasPoint)
+            return unusualNumber(bytes).has_value();
+        hasPoint = true;
+    }
+    return true;
+}
+
 bool storeNumber(double number, int decimals, std::span<char> field)
 {
     if (!std::isfinite(number))

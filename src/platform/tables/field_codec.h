@@ -25,6 +25,10 @@ void storeText(std::string_view encodedText, std::span<char> field);
 /// Nothing for bytes that are no number.
 std::optional<double> storedNumber(std::string_view bytes);
 
+/// Whether `storedNumber` reads a number there, told without working it out: a table is checked whole as
+/// it is opened.
+bool isStoredNumber(std::string_view bytes);
+
 /// Rounded and right-aligned. False, with the field untouched, when the number doesn't fit.
 bool storeNumber(double number, int decimals, std::span<char> field);
 

@@ -91,7 +91,9 @@ void TableImage::checkRecords() const
                          [](const StoredField& column) { return column.field.type == FieldType::Numeric; });
     for (int row = 0; row < count(); ++row) {
         const std::string_view bytes = record(row);
-        const auto isNumber = [&](const StoredField& column) { return numberIn(column, bytes).has_value(); };
+        const auto isNumber = [&](const StoredField& column) {
+            return column.isBinary || isStoredNumber(column.in(bytes));
+        };
         const bool isMarked = bytes[0] == RecordLayout::keptMark || bytes[0] == RecordLayout::deletedMark;
         if (!isMarked || !std::ranges::all_of(numbers, isNumber))
             throw failure(QString("je poškozen: záznam č. %1 je nečitelný").arg(row + 1));

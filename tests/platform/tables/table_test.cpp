@@ -1,5 +1,6 @@
 #include "platform/files/failure.h"
 #include "platform/files/safe_save.h"
+#include "platform/tables/field_codec.h"
 #include "platform/tables/records.h"
 #include "platform/tables/sample.h"
 #include "support/failing_disk.h"
@@ -46,6 +47,39 @@ TEST(Table, ANumberIsRoundedToItsFieldOrRefused)
         }
         EXPECT_EQ(table[0].number("n"), stored ? QByteArray(stored).toDouble() : 1);
     }
+}
+
+TEST(Table, TheCheckOfAStoredNumberAgreesWithItsReading)
+{
+    const struct {
+        const char* bytes;
+        bool isNumber;
+    } cases[] = {
+        {"", true},
+        {"     ", true},
+        {"-", true},
+        {" -1.50", true},
+        {"1.", true},
+        {".5", true},
+        {"  -.", true},
+        {"*****", true},
+        {"1,5", true},
+        {"  +1", true},
+        {"123456789012345", true},
+        {"-12345678901234.5", true},
+        {"x", false},
+        {"1.2.3", false},
+        {"1 2", false},
+        {"--1", false},
+        {"1-", false},
+        {" 1 . 5", false},
+    };
+    for (const auto& [bytes, isNumber] : cases) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EQ(isStoredNumber(bytes), isNumber);
+        EXPECT_EQ(storedNumber(bytes).has_value(), isNumber);
+    }
+    EXPECT_TRUE(isStoredNumber(std::string_view("\0\0", 2)));
 }
 
 TEST(Table, EachChangeOfAnOpenTableIsInTheFileAtOnce)
