@@ -145,6 +145,33 @@ TEST_F(YieldEditing, ItsPagesCheckAsTheYieldMethodSays)
     });
 }
 
+TEST_F(YieldEditing, RecomputingDerivesTheSiteClassFromAValidAvbFirst)
+{
+    const int avbs[] = {24, 0, 41}; // the last one from a file: no box takes it
+    std::vector<Record> records;
+    for (const int avb : avbs) {
+        Record spruce = forestRecord();
+        spruce.p18 = spruce.veku = 60;
+        spruce.p28 = avb;
+        spruce.bos = 1;
+        records.push_back(spruce);
+    }
+    given("u#Les^u_o_200_000.dbf", records);
+    edit([&](User& user) {
+        user.press("Ctrl+Tab");
+        for (int row = 0; row < 3; ++row) {
+            user.clickRow(row, "quick");
+            user.press("Alt+I");
+        }
+    });
+    // Spruce up to 60 years with an AVB of 24 is of class 4, which the sample model values at 114,800 Kč/ha.
+    EXPECT_EQ(std::tuple(stored(0).bos, stored(0).kcs_ha_v, stored(0).kcs_ha),
+              std::tuple(4, 114'800.0, 114'800.0));
+    EXPECT_EQ(std::pair(stored(1).bos, stored(1).kcs_ha_v), std::pair(1, 167'500.0))
+        << "no AVB keeps the class";
+    EXPECT_EQ(stored(2).bos, 1) << "nor does one out of range";
+}
+
 TEST_F(YieldEditing, OnlyDeletionWorksOnTheListPage)
 {
     given("u#Les^u_o_200_000.dbf", {forestRecord(), forestRecord()});
