@@ -246,6 +246,31 @@ TEST_F(SelectionCriteria, AnUnusableCriterionOrANameThatWouldReplaceAnotherFileI
     EXPECT_THAT(criteria(), testing::IsEmpty());
 }
 
+TEST_F(SelectionCriteria, AProposalLongerThanTheBoxIsKeptWholeSoThatTheSourceStays)
+{
+    writeDataSet(*workspace, "#Polesi_Krtiny_s_dlouhym_jmenem.dbf", {stand("Křtiny", " 1", "1", 100)});
+    menu("5.6.1", [](User& user) {
+        user.sees("Vyberte oblast výběru dat");
+        user.press("Enter");
+        user.sees("Otevírání souboru");
+        user.press("Down Enter");
+        user.sees("Zadání kritérií výběru");
+        user.press(row(15) + " Enter Alt+V");
+        user.type("0");
+        user.press("Alt+S Alt+O");
+        user.answers("Chcete vytvořit nový soubor dle výběrových kritérií ?", "Ano");
+        user.sees("Založení souboru z \"Query\" podmínek");
+        user.press("End");
+        user.type("X"); // beyond what may be typed
+        EXPECT_EQ(user.shown("inpfil"), "#Polesi_Krtiny_s_dlouhym_jmenem_Q");
+        user.press("Enter");
+        user.answers("Chcete zapsat výběrové kritérium do registru podmínek ?", "Ne");
+    });
+    EXPECT_EQ(readRecords(DataSetFile(*workspace, ownData, "#Polesi_Krtiny_s_dlouhym_jmenem.dbf")).size(),
+              1u);
+    EXPECT_TRUE(fileExists(workspace->path + "#Polesi_Krtiny_s_dlouhym_jmenem_Q.dbf"));
+}
+
 TEST_F(SelectionCriteria, TheRegisterIsBrowsedEditedAndGrowsWithEachRecordedCriterion)
 {
     const QString longCriterion = " allt(KATASTR) = allt(\"Křtiny\")" + QString(" OR P25 > 1").repeated(30);
