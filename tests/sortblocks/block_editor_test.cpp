@@ -17,7 +17,10 @@ TEST_F(BlockEditing, ARecordTypedOnTheDetailPageIsSortimentedByTheSampleTables)
     edit([](User& user) {
         user.press("Ctrl+Tab");
         EXPECT_TRUE(user.reads("SORTIMENTACE HMOTY"));
-        EXPECT_LE(user.window().width(), 1366) << "the page fits the smallest screen";
+        // Where the type has no size in pixels (the offscreen platform of Windows), nothing can be fitted.
+        if (user.window().fontInfo().pixelSize() > 0) {
+            EXPECT_LE(user.window().width(), 1366) << "the page fits the smallest screen";
+        }
         enter(user, "s55", "sm");
         user.fill({"10000", "10000", "", "10", "0", "2", "80", "3"}); // areas to quality
         user.click("Vstup dat  ");

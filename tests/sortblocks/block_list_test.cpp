@@ -94,6 +94,64 @@ TEST_F(BlockEditing, NewRecordsStartEmptyOrWithTheStandOfTheCurrentOne)
     EXPECT_EQ(records[2].I, records[0].I) << "with the names of the assortments";
 }
 
+TEST_F(BlockEditing, ListsOpenByTheMenuKeyOnlyAndAPickedSpeciesIsSortimentedAtOnce)
+{
+    given({spruceBlockRecord(), spruceBlockRecord()});
+    edit([&](User& user) {
+        user.press("Ctrl+Tab");
+        user.click("s55");
+        user.press("F2");
+        EXPECT_EQ(user.focused(), "s55") << "F2 opens nothing";
+        user.press("Menu");
+        user.sees("Dřeviny");
+        user.type("21");
+        user.press("Enter");
+        EXPECT_EQ(std::pair(stored().at(0).s55, stored().at(0).c_i), std::pair(std::string("21"), 3060.0));
+
+        user.click("kval");
+        user.press("Menu");
+        user.sees("Kvalita porostu");
+        EXPECT_TRUE(user.reads("KATEGORIZACE KVALITY DLE SEBUNA"));
+        user.click("Ukončení");
+
+        // The method is taken from the row on which its view is left, and sortiments nothing.
+        user.click("Vstup dat  ");
+        user.click("m_z");
+        user.press("Menu");
+        user.sees("Metoda zjištění zásoby");
+        user.press("End Esc");
+        EXPECT_EQ(stored().at(0).m_z, "9");
+        EXPECT_EQ(user.shown("metoda"), "Růstové tabulky");
+
+        // The quick grid hides at the right mouse button, until the page is entered again.
+        const auto quickShown = [&user] { return user.window().findChild<QWidget*>("quick")->isVisible(); };
+        user.clickRow(1, "quick", Qt::RightButton);
+        EXPECT_FALSE(quickShown());
+        user.click("SEZNAM - Identifikace");
+        user.click("Detail - Sortimentace");
+        EXPECT_TRUE(quickShown());
+    });
+}
+
+TEST_F(BlockEditing, TheStatusTextsFollowWhatTheUserDidLast)
+{
+    BlockRecord growthTables = spruceBlockRecord();
+    growthTables.tv = false;
+    growthTables.m_z = "9";
+    given({growthTables});
+    edit([&](User& user) {
+        user.press("Ctrl+Tab");
+        EXPECT_TRUE(user.reads("NESORTIMENTOVÁNO")) << "the tab asks for the growth tables' flag";
+        EXPECT_EQ(user.shown("zdroj"), "(Datový zdroj z RT)");
+        user.press("Alt+P");
+        EXPECT_FALSE(user.reads("NESORTIMENTOVÁNO")) << "a record command takes the method 9";
+        enter(user, "kval", "2");
+        EXPECT_EQ(user.shown("zdroj"), "Hmota sk. a d1,3 z RT :");
+        enter(user, "veku", "85");
+        EXPECT_EQ(user.shown("zdroj"), "(Datový zdroj z RT)");
+    });
+}
+
 TEST_F(BlockEditing, TheCopyKeepsTheOrderTheIndexAndThePlanButNotTheDeletedRecords)
 {
     given(threeStands(), {.lhc = "LHC Křtiny", .rokp = 2020});
