@@ -52,6 +52,9 @@ constexpr CriteriaField blockFields[] = {
     valuationFields[28],
 };
 
+constexpr int longestValue = 60;   ///< that can be typed
+constexpr int longestShown = 1000; ///< of the criterion as it grows; the box scrolls
+
 const QString speciesField = "s55";
 const QString siteTypeField = "p21_p21ch";
 const QString quoted = "\" \"";
@@ -105,20 +108,23 @@ QString valueToken(QString value, const QString& field, const Abbreviations& abb
     return "allt(" + (field == siteTypeField ? value.toUpper() : value) + ")";
 }
 
-/// The token of a field: allt( of a text, the species code as it stands, a number by its name.
-QString fieldToken(const QString& field, const Fields& fields)
+bool hasType(const QString& field, const Fields& fields, FieldType type)
 {
     const auto found = std::ranges::find(fields, field, &Field::name);
-    const bool isText = found == fields.end() || found->type != FieldType::Numeric;
-    if (field == speciesField || !isText)
-        return field.toUpper();
-    return "allt(" + field.toUpper() + ")";
+    return found != fields.end() && found->type == type;
 }
 
 bool isText(const QString& field, const Fields& fields)
 {
-    const auto found = std::ranges::find(fields, field, &Field::name);
-    return found != fields.end() && found->type == FieldType::Character;
+    return hasType(field, fields, FieldType::Character);
+}
+
+/// The token of a field: allt( of a text, the species code as it stands, a number by its name.
+QString fieldToken(const QString& field, const Fields& fields)
+{
+    if (field == speciesField || hasType(field, fields, FieldType::Numeric))
+        return field.toUpper();
+    return "allt(" + field.toUpper() + ")";
 }
 
 } // namespace
@@ -150,8 +156,7 @@ std::optional<QString> fild(const Workspace& workspace, const QString& fileName,
     Cursor rows(captions);
 
     Form form("Zadání kritérií výběru  (SQL) pro vytvoření podmnožiny dat ze souboru ");
-    Grid& list =
-        form.make<Grid>(rows, Columns{{.field = "pole", .heading = "Kriteriální pole (název - význam)"}});
+    Grid& list = form.make<Grid>(rows, Columns{{.field = "pole"}}); // headed by a label above it
     const auto choose = [&] {
         current = rows.position();
         value = isText(currentField(), fields) ? quoted : QString(20, u' ');
@@ -166,11 +171,12 @@ std::optional<QString> fild(const Workspace& workspace, const QString& fileName,
 
     Box& source = form.box(shownText(fileName, 40)).named("soubor");
     source.setEnabled(false);
-    Box& valueBox = form.box(bound(value, 60)).named("hodnota").selectsOnEntry([](const QString& text) {
-        // Into the quotes, in place of the blank between them.
-        return text.startsWith(u'"') ? std::pair(1, text.size() > 2 && text[1] == u' ' ? 1 : 0)
-                                     : std::pair(0, int(text.size()));
-    });
+    Box& valueBox =
+        form.box(bound(value, longestValue)).named("hodnota").selectsOnEntry([](const QString& text) {
+            // Into the quotes, in place of the blank between them.
+            return text.startsWith(u'"') ? std::pair(1, text.size() > 2 && text[1] == u' ' ? 1 : 0)
+                                         : std::pair(0, int(text.size()));
+        });
     form.enabledWhen(valueBox, [&] { return takesValue; });
 
     const auto comparing = [&](const char* token) {
@@ -212,7 +218,7 @@ std::optional<QString> fild(const Workspace& workspace, const QString& fileName,
     QPushButton& back = form.button("Zpět - Nea&kceptovat", [&] { form.finish(false); });
     form.onEscape([&] { form.finish(false); });
 
-    Box& built = form.box(shownText([&] { return criterion; }, 1000)).named("dotaz");
+    Box& built = form.box(shownText([&] { return criterion; }, longestShown)).named("dotaz");
     built.setEnabled(false);
     // As wide as the buttons, and the form.
     for (Box* box : {&source, &built})

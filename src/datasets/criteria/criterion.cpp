@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace orvela {
 namespace {
@@ -25,6 +26,12 @@ struct Token {
     throw Failure("Výběrové kritérium nelze použít: " + reason + ".");
 }
 
+/// Only the digits 0 to 9 make numbers.
+bool isDigit(QChar character)
+{
+    return character >= u'0' && character <= u'9';
+}
+
 bool isNameStart(QChar character)
 {
     return character.isLetter() || character == u'_';
@@ -32,7 +39,21 @@ bool isNameStart(QChar character)
 
 bool isNamePart(QChar character)
 {
-    return isNameStart(character) || character.isDigit();
+    return isNameStart(character) || isDigit(character);
+}
+
+/// The comparison that begins at `at`, with its sign.
+std::optional<std::pair<QString, Comparison>> comparisonAt(const QString& text, qsizetype at)
+{
+    // The signs of two characters first, so that "<=" is not read as "<".
+    static const std::pair<QString, Comparison> signs[] = {
+        {"<>", Comparison::NotEqual}, {"<=", Comparison::LessOrEqual}, {">=", Comparison::GreaterOrEqual},
+        {"=", Comparison::Equal},     {"<", Comparison::Less},         {">", Comparison::Greater}};
+    for (const auto& sign : signs) {
+        if (QStringView(text).sliced(at).startsWith(sign.first))
+            return sign;
+    }
+    return std::nullopt;
 }
 
 /// Splits the criterion into its tokens; the last one is End.
@@ -53,13 +74,13 @@ std::vector<Token> tokensOf(const QString& text)
                 unusable("text " + text.mid(at) + " nemá na konci uvozovky");
             tokens.push_back({TokenKind::Text, text.mid(at + 1, end - at - 1)});
             at = end + 1;
-        } else if (character.isDigit() ||
-                   (character == u'.' && at + 1 < text.size() && text[at + 1].isDigit())) {
-            while (at < text.size() && text[at].isDigit())
+        } else if (isDigit(character) ||
+                   (character == u'.' && at + 1 < text.size() && isDigit(text[at + 1]))) {
+            while (at < text.size() && isDigit(text[at]))
                 ++at;
             if (at < text.size() && text[at] == u'.') {
                 ++at;
-                while (at < text.size() && text[at].isDigit())
+                while (at < text.size() && isDigit(text[at]))
                     ++at;
             }
             if (at < text.size() && (isNamePart(text[at]) || text[at] == u'.'))
@@ -87,22 +108,9 @@ std::vector<Token> tokensOf(const QString& text)
         } else if (character == u'(' || character == u')') {
             tokens.push_back({character == u'(' ? TokenKind::Open : TokenKind::Close, QString(character)});
             ++at;
-        } else if (character == u'=' || character == u'<' || character == u'>') {
-            const QChar next = at + 1 < text.size() ? text[at + 1] : QChar();
-            Comparison comparison = Comparison::Equal;
-            qsizetype length = 1;
-            if (character == u'<' && next == u'>')
-                comparison = Comparison::NotEqual, length = 2;
-            else if (character == u'<' && next == u'=')
-                comparison = Comparison::LessOrEqual, length = 2;
-            else if (character == u'>' && next == u'=')
-                comparison = Comparison::GreaterOrEqual, length = 2;
-            else if (character == u'<')
-                comparison = Comparison::Less;
-            else if (character == u'>')
-                comparison = Comparison::Greater;
-            tokens.push_back({TokenKind::Compare, text.mid(at, length), comparison});
-            at += length;
+        } else if (const auto sign = comparisonAt(text, at)) {
+            tokens.push_back({TokenKind::Compare, sign->first, sign->second});
+            at += sign->first.size();
         } else {
             unusable(QString("znak %1 do kritéria nepatří").arg(character));
         }
