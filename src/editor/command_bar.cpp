@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include <memory>
+
 namespace orvela {
 namespace {
 
@@ -18,14 +20,23 @@ QWidget& sign(Form& form, Picture picture, const QString& text, std::function<bo
     return both;
 }
 
-QLayout& completeness(Form& form, CurrentRecord& current, const Filter& isComplete)
+QLayout& completeness(Form& form, Editor& editor, const Filter& isComplete)
 {
-    const auto is = [&current, isComplete](bool complete) {
-        return [&current, isComplete, complete] {
-            return current.isEditable() && isComplete(*current.cursor().current()) == complete;
+    // The signs stay hidden until a detail page has shown a record; the list page then leaves them as they
+    // were.
+    const auto shown = [&editor, wasOnPage = std::make_shared<bool>(false)] {
+        *wasOnPage = *wasOnPage || editor.page();
+        return *wasOnPage;
+    };
+    CurrentRecord& current = editor.current();
+    const auto is = [&current, isComplete, shown](bool complete) {
+        return [&current, isComplete, complete, shown] {
+            return shown() && current.isEditable() && isComplete(*current.cursor().current()) == complete;
         };
     };
-    const auto isRemoved = [&current] { return current.cursor().current() && !current.isEditable(); };
+    const auto isRemoved = [&current, shown] {
+        return shown() && current.cursor().current() && !current.isEditable();
+    };
     return across({sign(form, Picture::Done, "Úplná věta", is(true)),
                    sign(form, Picture::Incomplete, "Neúplná věta", is(false)),
                    sign(form, Picture::Incomplete, "Zrušená věta", isRemoved)});
@@ -75,7 +86,7 @@ QWidget& commandBar(Form& form, Editor& editor, const RecordCommands& commands, 
             command("Přepočt&i  ", std::bind(&CurrentRecord::recompute, &current), focus.afterMove)));
     items.push_back(stretch);
     if (commands.isComplete)
-        items.insert(items.end(), {completeness(form, current, commands.isComplete), "  "});
+        items.insert(items.end(), {completeness(form, editor, commands.isComplete), "  "});
     items.push_back(form.button("&Konec ", [&form] { form.finish(); }));
     return panel(across(items));
 }

@@ -58,6 +58,20 @@ TEST_F(Pages, ForestStandIsTypedInReadingOrderAndCarriedOverToItsNextSpecies)
     EXPECT_EQ(stored(0).cena_p_v, 51379);
 }
 
+TEST_F(Pages, TheSignOfCompletenessAppearsWithTheFirstDetailPageAndStaysOnTheList)
+{
+    given("#Les.dbf", {forestRecord()});
+    edit([&](User& user) {
+        EXPECT_FALSE(user.reads("Úplná věta") || user.reads("Neúplná věta"))
+            << "hidden when the editor opens";
+        user.click("Detail - LESNÍ");
+        const bool complete = user.reads("Úplná věta");
+        EXPECT_NE(complete, user.reads("Neúplná věta"));
+        user.click("SEZNAM - Identifikace");
+        EXPECT_TRUE(user.reads(complete ? "Úplná věta" : "Neúplná věta")) << "the list leaves it as it was";
+    });
+}
+
 TEST_F(Pages, LandItemsArePricedFromTheirCodes)
 {
     given("#Les.dbf", {forestRecord()});
