@@ -171,23 +171,40 @@ void EditorWindow::bindKeys()
     form_.onEscape([this] { editor_.current().load(); });
 }
 
-/// The type grows with the screen, so that the page fills it, and shrinks where the page would not fit.
+/// The type grows with the screen, so that the page fills it, and shrinks where the page would not fit: with
+/// the user's own font too, as far as it must, since a window wider than the screen hides its commands.
 void EditorWindow::fitToScreen()
 {
     constexpr double leastScale = 0.8;
     constexpr double greatestScale = 1.5;
+    constexpr int leastPixels = 7;
 
     const QSize room =
         form_.screen()->availableSize() - QSize(0, 2 * form_.fontMetrics().height()); // title bar
+    // Measured as the detail pages show it, beside the quick grid; the list page hides the grid again.
+    beside_->show();
+    const auto setPixels = [this](int pixels) {
+        QFont font = form_.font();
+        font.setPixelSize(pixels);
+        form_.setFont(font);
+        // Hidden pages keep the sizes of the old type until they are shown, which would widen the window
+        // then.
+        for (QLayout* layout : form_.findChildren<QLayout*>())
+            layout->invalidate();
+    };
     const QSizeF needed = form_.sizeHint();
     const double scale = std::min(room.width() / needed.width(), room.height() / needed.height());
-    QFont font = form_.font();
-    font.setPixelSize(
-        static_cast<int>(form_.fontInfo().pixelSize() * std::clamp(scale, leastScale, greatestScale)));
-    form_.setFont(font);
-    // Hidden pages keep the sizes of the old type until they are shown, which would widen the window then.
-    for (QLayout* layout : form_.findChildren<QLayout*>())
-        layout->invalidate();
+    int pixels =
+        static_cast<int>(form_.fontInfo().pixelSize() * std::clamp(scale, leastScale, greatestScale));
+    setPixels(pixels);
+    // Not every width grows with the type (margins, pictures, the chart), so the first guess may still be
+    // wide.
+    const auto fits = [this, room] {
+        const QSize least = form_.minimumSizeHint();
+        return least.width() <= room.width() && least.height() <= room.height();
+    };
+    while (pixels > leastPixels && !fits())
+        setPixels(--pixels);
     form_.resize(room);
     form_.setWindowFlag(Qt::WindowMaximizeButtonHint);
     form_.setWindowState(Qt::WindowMaximized);

@@ -1,12 +1,35 @@
 #include "block_editing.h"
 #include "sortblocks/assortment_chart.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace orvela {
 namespace {
 
 using testing::ElementsAre;
+
+// The widest page of all the editors, in the user's own type: a window wider than the screen hides its
+// commands.
+TEST_F(BlockEditing, TheDetailPageFitsTheScreenInAnyType)
+{
+    const QFont before = QApplication::font();
+    for (const auto& [family, points] : {std::pair("DejaVu Sans", 10), std::pair("Liberation Serif", 12),
+                                         std::pair("Liberation Sans", 14), std::pair("DejaVu Serif", 8)}) {
+        QApplication::setFont(QFont(family, points));
+        given({BlockRecord{.dr_p = 10, .s55 = " 1"}});
+        edit([&, family = family, points = points](User& user) {
+            user.press("Ctrl+Tab");
+            ASSERT_TRUE(user.reads("SORTIMENTACE HMOTY"));
+            if (user.window().fontInfo().pixelSize() > 0) { // as above
+                EXPECT_LE(user.window().width(), 1366) << family << " " << points;
+                EXPECT_LE(user.window().height(), 768) << family << " " << points;
+                EXPECT_GE(user.window().fontInfo().pixelSize(), 7) << family << " " << points;
+            }
+        });
+    }
+    QApplication::setFont(before);
+}
 
 TEST_F(BlockEditing, ARecordTypedOnTheDetailPageIsSortimentedByTheSampleTables)
 {
