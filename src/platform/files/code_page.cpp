@@ -123,8 +123,13 @@ char byteOf(char16_t character, CodePage page)
 QString decoded(QByteArrayView bytes, CodePage page)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    std::ranges::transform(bytes, text.data(), [page](char byte) { return characterOf(byte, page); });
+    decodeInto(bytes, page, text.data());
     return text;
+}
+
+void decodeInto(QByteArrayView bytes, CodePage page, QChar* characters)
+{
+    std::ranges::transform(bytes, characters, [page](char byte) { return characterOf(byte, page); });
 }
 
 QByteArray encoded(QStringView text, CodePage page)

@@ -12,6 +12,9 @@ enum class CodePage { Windows1250, Dos852, Dos437, Dos850, Dos866, Windows1251, 
 
 QString decoded(QByteArrayView bytes, CodePage page = CodePage::Windows1250);
 
+/// The same into room for one character a byte, for texts that are put together without the heap.
+void decodeInto(QByteArrayView bytes, CodePage page, QChar* characters);
+
 /// The same as UTF-8, for the record structs.
 std::string decodedToUtf8(std::string_view bytes, CodePage page);
 

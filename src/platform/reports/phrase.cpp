@@ -1,7 +1,9 @@
 #include "platform/reports/phrase.h"
 
+#include "platform/files/code_page.h"
 #include "platform/files/czech.h"
 #include "platform/files/failure.h"
+#include "platform/tables/field_codec.h"
 #include "platform/tables/record_layout.h"
 
 #include <QRegularExpression>
@@ -37,16 +39,43 @@ Expression::Name formulaOf(const QString& text, const Table& table, const Expres
 /// An annex puts millions of short texts together, so they grow on the stack.
 using Draft = QVarLengthArray<QChar, 128>;
 
+bool isBlank(QChar character)
+{
+    return character <= u' ' || character.isSpace();
+}
+
 /// Without the blanks around it, and with blanks in place of line ends.
 void appendOnOneLine(Draft& draft, QStringView text)
 {
-    const auto isBlank = [](QChar character) { return character <= u' ' || character.isSpace(); };
     while (!text.isEmpty() && isBlank(text.front()))
         text = text.sliced(1);
     while (!text.isEmpty() && isBlank(text.back()))
         text.chop(1);
     for (const QChar character : text)
         draft.push_back(std::max(character, QChar(u' ')));
+}
+
+/// The same for a character field of the row, decoded in place: most pieces of an annex's texts are such
+/// fields, and a text made for each of them took much of an annex's time.
+void appendFieldOnOneLine(Draft& draft, Row row, int field)
+{
+    const RecordLayout& layout = row.table().layout();
+    const std::string_view bytes = withoutPadding(layout.columns()[field].in(row.bytes()));
+    const auto start = draft.size();
+    draft.resize(start + std::ssize(bytes));
+    QChar* const begin = draft.data() + start;
+    decodeInto(QByteArrayView(bytes.data(), std::ssize(bytes)), layout.codePage(), begin);
+
+    const QChar* first = begin;
+    const QChar* last = draft.data() + draft.size();
+    while (first != last && isBlank(*first))
+        ++first;
+    while (last != first && isBlank(last[-1]))
+        --last;
+    QChar* kept = begin;
+    for (; first != last; ++first)
+        *kept++ = std::max(*first, QChar(u' '));
+    draft.resize(kept - draft.data());
 }
 
 QString shown(Value value, std::optional<int> decimals)
@@ -87,6 +116,9 @@ Phrase::Phrase(const QString& text, const Table& table, const Expression::Names&
         }
         Expression::Name formula = formulaOf(match.captured(1), table, names);
         piece.formula = std::move(formula.value);
+        if (const auto field = table.findField(match.captured(1));
+            field && table.fields()[*field].type == FieldType::Character)
+            piece.textField = *field;
         sources.push_back(std::move(formula.sources));
         if (match.hasCaptured(2))
             piece.decimals = match.captured(2).toInt();
@@ -134,10 +166,15 @@ QString Phrase::composed(Row row) const
                 text.append(piece.literal.constData(), piece.literal.size());
                 continue;
             }
-            Value value = piece.formula(row);
-            const bool isZero = value == Value(0.0);
             const auto before = text.size();
-            appendOnOneLine(text, shown(std::move(value), piece.decimals));
+            bool isZero = false;
+            if (piece.textField >= 0) {
+                appendFieldOnOneLine(text, row, piece.textField);
+            } else {
+                Value value = piece.formula(row);
+                isZero = value == Value(0.0);
+                appendOnOneLine(text, shown(std::move(value), piece.decimals));
+            }
             if (section.optional && (isZero || text.size() == before)) {
                 text.resize(start);
                 break;

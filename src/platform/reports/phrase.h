@@ -24,6 +24,7 @@ private:
         QString literal;
         std::function<Value(Row)> formula;
         std::optional<int> decimals;
+        int textField = -1; ///< a character field on its own, which is read straight from the record
     };
     struct Section {
         std::vector<Piece> pieces;

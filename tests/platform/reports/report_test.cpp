@@ -73,6 +73,10 @@ TEST(Phrase, WritesValuesInCzechAndDropsWhatIsBlank)
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(Phrase(text, sample.table, {})(sample.table[0]), expected);
+
+    // Read from the bytes of the record: letters of the code page, and its no-break blank trimmed too.
+    sample.add("", "\u00a0Žďár nad\tSázavou ", 0);
+    EXPECT_EQ(Phrase("[{place}: ]{name}!", sample.table, {})(sample.table[1]), "Žďár nad Sázavou!");
 }
 
 TEST(Phrase, GivesEachRecordItsOwnTextInAnyOrder)
