@@ -266,7 +266,10 @@ QWidget& assortments(const BlockPage& page)
                         page.shown("pcc" + number, money, 0).bare().grouped().blankWhenZero().wide(10),
                         page.shown("prc" + number, share, 2).bare().blankWhenZero().wide(6)});
     }
-    return card("SORTIMENTACE HMOTY", aligned(rows), Tint::Results);
+    // Shown values need no air between them; without it the page fits a screen that has a task bar.
+    auto& grid = static_cast<QGridLayout&>(aligned(rows)); // aligned lays its rows out in a grid
+    grid.setVerticalSpacing(0);
+    return card("SORTIMENTACE HMOTY", grid, Tint::Results);
 }
 
 QWidget& totals(const BlockPage& page)
