@@ -158,6 +158,28 @@ std::vector<Function> allFunctions()
     return functions;
 }
 
+/// IIF, .AND. and .OR. evaluate only the operand that decides: an annex asks IIF(forest, a, b) of every
+/// record, and the price that the other kind of land would have is costly to work out and then thrown away.
+std::optional<std::function<Value(Row)>> choiceOf(const QString& function,
+                                                  const std::vector<Operand>& operands)
+{
+    using Evaluation = std::function<Value(Row)>;
+    const auto flag = [](const Evaluation& operand, Row row) { return std::get<bool>(operand(row)); };
+    if (function == u"iif")
+        return [=, condition = operands[0].value, yes = operands[1].value, no = operands[2].value](Row row) {
+            return flag(condition, row) ? yes(row) : no(row);
+        };
+    if (function == u"and")
+        return [=, first = operands[0].value, second = operands[1].value](Row row) -> Value {
+            return flag(first, row) && flag(second, row);
+        };
+    if (function == u"or")
+        return [=, first = operands[0].value, second = operands[1].value](Row row) -> Value {
+            return flag(first, row) || flag(second, row);
+        };
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<Operand> applied(const QString& name, std::vector<Operand> operands)
@@ -173,6 +195,8 @@ std::optional<Operand> applied(const QString& name, std::vector<Operand> operand
     for (const Operand& operand : operands)
         parts.push_back(&operand.sources);
     auto sources = sourcesOf(parts);
+    if (const auto choice = choiceOf(found->name, operands))
+        return Operand{found->result, *std::move(choice), std::move(sources)};
     return Operand{found->result,
                    [function = &*found, operands = std::move(operands)](Row row) {
                        return function->evaluate(operands.data(), row);

@@ -35,6 +35,32 @@ TEST(Expression, Values)
         EXPECT_EQ(Expression(text, table, names)(table[0]), value) << text.toStdString();
 }
 
+TEST(Expression, IifAndOrEvaluateOnlyTheOperandThatDecides)
+{
+    int asked = 0;
+    const Expression::Names names = [&](const QString& name) -> std::optional<Expression::Name> {
+        if (name == "asked")
+            return {{FieldType::Numeric, [&](Row) { return static_cast<double>(++asked); }}};
+        return std::nullopt;
+    };
+    const std::tuple<QString, Value, int> cases[] = {
+        {"IIF(ok, asked, 7)", 1.0, 1},
+        {"IIF(.NOT. ok, asked, 7)", 7.0, 0},
+        {"IIF(cena > 1, 'a', STR(asked))", "a", 0},
+        {"ok .AND. asked > 0", true, 1},
+        {".NOT. ok .AND. asked > 0", false, 0},
+        {"ok .OR. asked > 0", true, 0},
+        {".NOT. ok .OR. asked > 1", false, 1},
+    };
+    const Table table = sampleTable();
+    ASSERT_EQ(table[0].value("ok"), Value(true));
+    for (const auto& [text, value, evaluations] : cases) {
+        asked = 0;
+        EXPECT_EQ(Expression(text, table, names)(table[0]), value) << text.toStdString();
+        EXPECT_EQ(asked, evaluations) << text.toStdString();
+    }
+}
+
 TEST(Expression, AnythingElseIsRefusedBeforeItIsEvaluated)
 {
     const QString faulty[] = {"cena >",     "(ok",    "ok)",      "cena = 'a'",          "nic = 1",
