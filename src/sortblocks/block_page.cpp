@@ -168,6 +168,9 @@ std::vector<Items> dataSourceRows(const BlockPage& page)
             return accept();
         };
     };
+    // Made first, so that Tab reaches the choice before the boxes that it opens.
+    Options& source = form.make<Options>(QStringList{"Vstup dat  ", " Data dle \"zdroje\""},
+                                         edited.state.dataSource, Qt::Horizontal);
     Box& volume = page.input(&R::celk, sortimenting(sortimentVolume), Trigger::Volume, Leaving::Stores);
     Box& diameter =
         page.input(&R::vyc, sortimenting(sortimentDiameter), Trigger::Diameter, Leaving::Stores).length(3);
@@ -194,8 +197,6 @@ std::vector<Items> dataSourceRows(const BlockPage& page)
     for (QWidget* caption : {&volumeCaption, &diameterCaption, &methodCaption})
         form.enabledWhen(*caption, typing);
 
-    Options& source = form.make<Options>(QStringList{"Vstup dat  ", " Data dle \"zdroje\""},
-                                         edited.state.dataSource, Qt::Horizontal);
     const auto methodText = [&edited](const R& r) { return edited.methodText(r.m_z); };
     return {
         {"Zdroj dat:", source},

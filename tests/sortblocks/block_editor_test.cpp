@@ -46,7 +46,12 @@ TEST_F(BlockEditing, ARecordTypedOnTheDetailPageIsSortimentedByTheSampleTables)
         }
         enter(user, "s55", "sm");
         user.fill({"10000", "10000", "", "10", "0", "2", "80", "3"}); // areas to quality
-        user.click("Vstup dat  ");
+        // The data source comes next, before the boxes that it opens, and is chosen by an arrow key.
+        EXPECT_EQ(user.focused(), "Data dle \"zdroje\"");
+        user.press("Left");
+        EXPECT_EQ(user.focused(), "Vstup dat");
+        user.press("Tab");
+        EXPECT_EQ(user.focused(), "celk");
         enter(user, "celk", "200");
         enter(user, "vyc", "29");
         EXPECT_EQ(user.shown("sum"), "333 550");
