@@ -86,16 +86,17 @@ void IndexTree::beginLeaf()
     putLittleEndian<quint8>(node() + leaf::entrySizeAt, entrySize_);
 }
 
-void IndexTree::add(std::string_view key, quint32 record)
+void IndexTree::add(std::string_view key, quint32 record, bool isLastKey)
 {
-    const std::string_view unpadded = key.substr(0, unpaddedSize(key, padding_));
     std::string& lastKey = level_.back().lastKey;
-    const auto shared = static_cast<qsizetype>(sharedSize(unpadded, lastKey));
+    // The key before is kept trimmed, so a repeated key is neither trimmed nor compared.
+    const std::string_view unpadded = isLastKey ? lastKey : key.substr(0, unpaddedSize(key, padding_));
+    const auto shared = static_cast<qsizetype>(isLastKey ? lastKey.size() : sharedSize(unpadded, lastKey));
     const std::string_view rest = unpadded.substr(shared);
     const int needed = entrySize_ + static_cast<int>(rest.size());
     if (needed > free_) {
         beginLeaf();
-        return add(key, record);
+        return add(key, record); // a leaf begins with the whole key
     }
 
     const quint64 padding = key.size() - unpadded.size();
@@ -107,7 +108,8 @@ void IndexTree::add(std::string_view key, quint32 record)
     std::ranges::copy(rest, entriesEnd + free_);
     putLittleEndian<quint16>(bytes + node::countAt, ++count_);
     putLittleEndian<quint16>(bytes + leaf::freeAt, free_);
-    lastKey = unpadded;
+    if (!isLastKey)
+        lastKey = unpadded;
     level_.back().lastRecord = record;
 }
 

@@ -13,8 +13,9 @@ public:
     /// `padding` is the byte that short keys end with.
     IndexTree(QByteArray& file, int keySize, char padding, quint32 largestRecord);
 
-    /// Keys come in order, each of the full size.
-    void add(std::string_view key, quint32 record);
+    /// Keys come in order, each of the full size. `isLastKey` says that the key is the one added last, which
+    /// spares comparing and trimming it.
+    void add(std::string_view key, quint32 record, bool isLastKey = false);
 
     /// Returns the position of the root.
     qint64 finish();

@@ -134,15 +134,21 @@ private:
         IndexTree tree(file_, keySize, isNumber ? '\0' : ' ', table_.count());
         std::string key(std::max<std::size_t>(sizeOf(terms), keySize), ' ');
         for (auto row = rows.begin(); row != rows.end(); ++row) {
+            // Rows of the same key lie side by side; it is made once for all of them.
+            const bool isLastKey = row != rows.begin() && std::ranges::all_of(terms, [&](const Term* term) {
+                                       return term->column.rankOf(*row) == term->column.rankOf(row[-1]);
+                                   });
             // The rows come in the order of the key, so their keys lie all over the memory.
             if (rows.end() - row > lookAhead) {
                 for (const Term* term : terms)
                     prefetch({term->keyOf(row[lookAhead]), term->size});
             }
-            char* next = key.data();
-            for (const Term* term : terms)
-                next = std::copy_n(term->keyOf(*row), term->size, next);
-            tree.add(std::string_view(key).substr(0, keySize), *row + 1);
+            if (!isLastKey) {
+                char* next = key.data();
+                for (const Term* term : terms)
+                    next = std::copy_n(term->keyOf(*row), term->size, next);
+            }
+            tree.add(std::string_view(key).substr(0, keySize), *row + 1, isLastKey);
         }
         return tree.finish();
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <numeric>
 
 namespace orvela {
@@ -43,12 +44,29 @@ public:
 private:
     static constexpr int vacant = -1;
 
+    /// Eight bytes at a time: the fields of a key are short, and a general hash spends more on them than
+    /// the search itself.
+    static std::size_t hashOf(std::string_view bytes)
+    {
+        constexpr quint64 odd = 0x9E3779B97F4A7C15u;
+        quint64 hash = bytes.size();
+        std::size_t next = 0;
+        for (; next + sizeof(quint64) <= bytes.size(); next += sizeof(quint64))
+            hash = (hash ^ qFromLittleEndian<quint64>(bytes.data() + next)) * odd;
+        if (next < bytes.size()) {
+            quint64 last = 0;
+            std::memcpy(&last, bytes.data() + next, bytes.size() - next);
+            hash = (hash ^ last) * odd;
+        }
+        return hash ^ hash >> 29;
+    }
+
     std::string_view seen(int number, std::size_t size) const { return {seen_.data() + number * size, size}; }
 
     int& slotFor(std::string_view bytes)
     {
         const std::size_t mask = slots_.size() - 1;
-        std::size_t place = std::hash<std::string_view>()(bytes) & mask;
+        std::size_t place = hashOf(bytes) & mask;
         while (slots_[place] != vacant && seen(slots_[place], bytes.size()) != bytes)
             place = (place + 1) & mask;
         return slots_[place];

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace orvela {
 namespace {
 
@@ -87,17 +89,22 @@ TEST_F(OutsideReaders, WalkAndSearchADeepIndex)
 {
     constexpr int count = 5000;
     const ScratchFolder folder;
-    Table table({{"n", FieldType::Numeric, 5}, {"text", FieldType::Character, 100}},
-                {{"n", "n"}, {"text", "text"}});
+    Table table(
+        {{"n", FieldType::Numeric, 5}, {"text", FieldType::Character, 100}, {"g", FieldType::Character, 3}},
+        {{"n", "n"}, {"text", "text"}, {"g", "g"}});
     QStringList byNumber(count);
     QStringList byText(count);
+    std::array<QStringList, 3> byGroup; // each key repeated over many leaves
     for (int row = 0; row < count; ++row) {
         const int place = row * 7919 % count; // visits every place once
         const QString text = QString("k%1 les").arg(place, 4, 10, QChar(u'0'));
+        const QString group = QString("g%1").arg(place % 3);
         table.set(table.append(), "n", place - 100.0);
         table.set(row, "text", text);
+        table.set(row, "g", group);
         byNumber[place] = QString("%1|%2").arg(place - 100).arg(row + 1);
         byText[place] = QString("%1|%2").arg(text).arg(row + 1);
+        byGroup[place % 3] += QString("%1|%2").arg(group).arg(row + 1);
     }
     table.saveAs(folder.path("a.dbf"));
 
@@ -106,6 +113,7 @@ TEST_F(OutsideReaders, WalkAndSearchADeepIndex)
     EXPECT_EQ(readWith("index.pl", {index, "N", "N", "4000"}), byNumber.mid(4100));
     EXPECT_EQ(readWith("index.pl", {index, "TEXT", "C"}), byText);
     EXPECT_EQ(readWith("index.pl", {index, "TEXT", "C", "k3210"}), byText.mid(3210));
+    EXPECT_EQ(readWith("index.pl", {index, "G", "C"}), byGroup[0] + byGroup[1] + byGroup[2]);
 }
 
 TEST_F(OutsideReaders, ReadAWorksheet)
