@@ -92,13 +92,50 @@ int compareCzech(QStringView first, QStringView second)
     return czechSortKey(first).compare(czechSortKey(second));
 }
 
+namespace {
+
+/// A number already rounded to `decimals`, as std::to_chars writes it in fixed notation. Below 10^15 units of
+/// the last decimal, a double counts those units exactly, so they are written from their whole count: that is
+/// several times quicker, and an annex writes millions of numbers.
+char* fixedDigits(double value, int decimals, char* first, char* last)
+{
+    constexpr std::array<double, 16> powersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (decimals >= 0 && decimals < std::ssize(powersOfTen)) {
+        const double units = std::abs(value) * powersOfTen[decimals];
+        if (units < 1e15) { // and not NaN
+            auto count = static_cast<std::uint64_t>(std::llround(units));
+            std::array<char, 24> reversed;
+            int size = 0;
+            do {
+                reversed[size++] = static_cast<char>('0' + count % 10);
+                count /= 10;
+            } while (count != 0);
+            while (size <= decimals)
+                reversed[size++] = '0';
+            char* written = first;
+            if (value < 0)
+                *written++ = '-';
+            for (int place = size - 1; place >= 0; --place) {
+                *written++ = reversed[place];
+                if (place == decimals && decimals > 0)
+                    *written++ = '.';
+            }
+            return written;
+        }
+    }
+    return std::to_chars(first, last, value, std::chars_format::fixed, std::clamp(decimals, 0, 80)).ptr;
+}
+
+} // namespace
+
 QString czechNumber(double value, int decimals, Groups groups)
 {
     // An annex writes millions of numbers, so the text is put together without the heap.
     std::array<char, 400> plain; // the largest double has 309 digits
-    const auto written = std::to_chars(plain.data(), plain.data() + plain.size(), rounded(value, decimals),
-                                       std::chars_format::fixed, std::clamp(decimals, 0, 80));
-    const std::string_view digits(plain.data(), written.ptr);
+    const char* const end =
+        fixedDigits(rounded(value, decimals), decimals, plain.data(), plain.data() + plain.size());
+    const std::string_view digits(plain.data(), end);
     const size_t firstDigit = digits.starts_with('-') ? 1 : 0;
     const size_t point = std::min(digits.find('.'), digits.size());
 

@@ -1,8 +1,13 @@
+#include "platform/basics/rounding.h"
 #include "platform/files/code_page.h"
 #include "platform/files/czech.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <random>
 
 namespace orvela {
 namespace {
@@ -27,6 +32,11 @@ TEST(Czech, NumbersAreWrittenAndRead)
     EXPECT_EQ(czechNumber(-123456, 0), "-123 456");
     EXPECT_EQ(czechNumber(-0.004, 2), "0,00");
     EXPECT_EQ(czechNumber(1234.5, 1, Groups::None), "1234,5");
+    EXPECT_EQ(czechNumber(0.05, 3), "0,050");
+    EXPECT_EQ(czechNumber(-0.5, 0), "-1");
+    EXPECT_EQ(czechNumber(-7.25, 4), "-7,2500");
+    EXPECT_EQ(czechNumber(999999999999.99, 2), "999 999 999 999,99");
+    EXPECT_EQ(czechNumber(1e16, 1, Groups::None), "10000000000000000,0");
 
     EXPECT_EQ(parseNumber(u" -1 234,5 "), -1234.5);
     EXPECT_EQ(parseNumber(u"+.5"), 0.5);
@@ -34,6 +44,22 @@ TEST(Czech, NumbersAreWrittenAndRead)
     EXPECT_EQ(parseNumber(u" "), 0);
     for (const char* typed : {"1,2,3", "1e5", "nan", "-", "1-2", "12a"})
         EXPECT_EQ(parseNumber(QString(typed)), std::nullopt) << typed;
+}
+
+TEST(Czech, NumbersOfAnyMagnitudeAreWrittenAsTheStandardLibraryWritesThem)
+{
+    std::mt19937_64 random(12);
+    for (int trial = 0; trial < 200'000; ++trial) {
+        const int decimals = static_cast<int>(random() % 8);
+        const double magnitude = std::pow(10.0, static_cast<double>(random() % 40) / 2 - 4);
+        const double value = std::uniform_real_distribution(-magnitude, magnitude)(random);
+        std::array<char, 400> plain;
+        const auto written = std::to_chars(plain.data(), plain.data() + plain.size(),
+                                           rounded(value, decimals), std::chars_format::fixed, decimals);
+        const QString expected =
+            QString::fromLatin1(plain.data(), written.ptr - plain.data()).replace('.', ',');
+        ASSERT_EQ(czechNumber(value, decimals, Groups::None), expected) << value << " " << decimals;
+    }
 }
 
 TEST(CodePage, EveryAssignedByteSurvivesAndWhatIsLackingBecomesAQuestionMark)
