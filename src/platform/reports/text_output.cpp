@@ -20,6 +20,8 @@ QString rule(char character)
 void replaceUnprintable(QString& text)
 {
     for (QChar& character : text) {
+        if (character.unicode() < QChar::Nbsp) // most of the text, and none of the four below
+            continue;
         if (character == u'²')
             character = '2';
         else if (character == u'³')
