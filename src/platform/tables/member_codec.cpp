@@ -3,8 +3,24 @@
 #include "platform/basics/rounding.h"
 #include "platform/tables/field_codec.h"
 
+#include <QtEndian>
+
+#include <algorithm>
+
 namespace orvela {
 namespace {
+
+/// Whether the bytes mean the same in any code page and in UTF-8; told eight at a time.
+bool isAscii(std::string_view bytes)
+{
+    constexpr quint64 highBits = 0x8080808080808080u;
+    std::size_t next = 0;
+    for (; next + sizeof(quint64) <= bytes.size(); next += sizeof(quint64)) {
+        if (qFromUnaligned<quint64>(bytes.data() + next) & highBits)
+            return false;
+    }
+    return std::all_of(bytes.begin() + next, bytes.end(), [](char byte) { return (byte & 0x80) == 0; });
+}
 
 std::span<char> fieldIn(RecordDraft& draft, const StoredField& column)
 {
@@ -31,8 +47,15 @@ MemberCodec::MemberCodec(const Table& table, int field, FieldType memberType)
 
 void MemberCodec::read(Row row, std::string_view bytes, std::string& text) const
 {
-    text =
-        isDirect_ ? decodedToUtf8(withoutPadding(column_.in(bytes)), page_) : row.text(field_).toStdString();
+    if (!isDirect_) {
+        text = row.text(field_).toStdString();
+        return;
+    }
+    const std::string_view stored = withoutPadding(column_.in(bytes));
+    if (isAscii(stored))
+        text.assign(stored); // the same in UTF-8, and into the member's own room
+    else
+        text = decodedToUtf8(stored, page_);
 }
 
 void MemberCodec::read(Row row, std::string_view bytes, double& number) const

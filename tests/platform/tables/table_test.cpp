@@ -215,9 +215,9 @@ TEST(Records, MembersGoToTheirFieldsAllOrNone)
 {
     Table table(fieldsOf<Item>());
     const Records<Item> items(table);
-    items.append(table, {"Žďár – x a dál", 2.25, true, " a", -12});
-    EXPECT_EQ(contentOf(table), QStringList{"-12|T||Žďár – x|2.3| a"});
-    const Item stored{"Žďár – x", 2.3, true, " a", -12};
+    items.append(table, {"Žďár – x a dál", 2.25, true, " ař", -12});
+    EXPECT_EQ(contentOf(table), QStringList{"-12|T||Žďár – x|2.3| ař"});
+    const Item stored{"Žďár – x", 2.3, true, " ař", -12};
     EXPECT_EQ(items.read(table[0]), stored);
 
     const Item tooWide{"jiný", 10000};
