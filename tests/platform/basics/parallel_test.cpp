@@ -1,0 +1,54 @@
+#include "platform/basics/parallel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace orvela {
+namespace {
+
+TEST(Parallel, EveryIndexIsWorkedOnceInPiecesOfTheGivenSize)
+{
+    struct Case {
+        int count;
+        int size;
+    };
+    for (const Case& tried : {Case{0, 10}, Case{1, 10}, Case{10, 10}, Case{11, 10}, Case{1000, 7}, Case{5, 0},
+                              Case{100'000, 64}}) {
+        SCOPED_TRACE(std::to_string(tried.count) + " in pieces of " + std::to_string(tried.size));
+        std::vector<int> worked(tried.count);
+        std::atomic<int> badPieces = 0;
+        inPieces(tried.count, tried.size, [&](int begin, int end) {
+            const int size = std::max(tried.size, 1);
+            badPieces += begin % size != 0 || end <= begin || (end - begin != size && end != tried.count);
+            for (int index = begin; index < end; ++index)
+                ++worked[index];
+        });
+        EXPECT_EQ(badPieces, 0);
+        EXPECT_EQ(std::ranges::count(worked, 1), tried.count);
+    }
+}
+
+TEST(Parallel, TheFirstFailingPieceIsReportedAndThoseBeforeItAreDone)
+{
+    constexpr int count = 10'000;
+    std::vector<char> worked(count);
+    try {
+        inPieces(count, 10, [&](int begin, int end) {
+            if (begin == 5000 || begin == 7000)
+                throw std::runtime_error(std::to_string(begin));
+            std::fill(worked.begin() + begin, worked.begin() + end, 1);
+        });
+        FAIL() << "nothing thrown";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_STREQ(failure.what(), "5000");
+    }
+    EXPECT_EQ(std::count(worked.begin(), worked.begin() + 5000, 1), 5000);
+}
+
+} // namespace
+} // namespace orvela
