@@ -94,7 +94,7 @@ NameList annexNames(Workspace& workspace, const DataSet& set, PrintKind kind)
     const LandKinds landKinds = readLandKinds(workspace);
     const int dr_p = records.fieldIndex("dr_p");
     const Filter isForest = [dr_p](Row row) { return row.number(dr_p) == forestLand; };
-    const auto workings = std::make_shared<PriceWorkings>(regulation, records);
+    const auto workings = std::make_shared<const PriceWorkings>(regulation, records);
 
     return {
         {"owner", constant(text(set.owner.nazev))},

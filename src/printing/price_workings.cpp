@@ -5,6 +5,7 @@
 #include "engine/storing.h"
 #include "platform/basics/rounding.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace orvela {
@@ -16,10 +17,12 @@ bool roundsTo(double exact, double stored, double step)
     return std::abs(exact - stored) <= step * 0.501;
 }
 
+std::atomic<std::uint64_t> lastSerial = 0;
+
 } // namespace
 
 PriceWorkings::PriceWorkings(const Regulation& regulation, const Table& records)
-    : regulation_(regulation), records_(records)
+    : regulation_(regulation), records_(records), serial_(++lastSerial)
 {}
 
 double PriceWorkings::sitePrice(Row row) const
@@ -27,23 +30,29 @@ double PriceWorkings::sitePrice(Row row) const
     return regulation_.slt.priceOf(row.text(p21_p21ch_).toStdString());
 }
 
-double PriceWorkings::adjustedSitePrice(Row row)
+double PriceWorkings::adjustedSitePrice(Row row) const
 {
-    land_.p21_p21ch = row.text(p21_p21ch_).toStdString();
-    land_.psd = wholeNumber(row.number(psd_));
-    land_.psd1 = wholeNumber(row.number(psd1_));
-    land_.psd2 = wholeNumber(row.number(psd2_));
-    const double reduced = reducedSiteTypePrice(land_, regulation_);
+    Record land; // only its site type and deductions count
+    land.p21_p21ch = row.text(p21_p21ch_).toStdString();
+    land.psd = wholeNumber(row.number(psd_));
+    land.psd1 = wholeNumber(row.number(psd1_));
+    land.psd2 = wholeNumber(row.number(psd2_));
+    const double reduced = reducedSiteTypePrice(land, regulation_);
     const double weight = row.number(p25_) * row.number(kppr_);
     const double price = row.number(cena_p_);
     return weight == 0 || roundsTo(reduced * weight, price, 0.02) ? reduced : price / weight;
 }
 
-const PriceWorkings::StandFigures& PriceWorkings::stand(Row row)
+PriceWorkings::StandFigures PriceWorkings::stand(Row row) const
 {
-    if (std::exchange(standRow_, row.index()) != row.index())
-        stand_ = workOutStand(row);
-    return stand_;
+    thread_local struct {
+        std::uint64_t serial = 0;
+        int row = -1;
+        StandFigures figures;
+    } last;
+    if (last.serial != serial_ || last.row != row.index())
+        last = {serial_, row.index(), workOutStand(row)};
+    return last.figures;
 }
 
 PriceWorkings::StandFigures PriceWorkings::workOutStand(Row row) const

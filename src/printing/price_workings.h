@@ -3,13 +3,16 @@
 #include "engine/record.h"
 #include "platform/tables/table.h"
 
+#include <cstdint>
+
 namespace orvela {
 
 struct Regulation;
 
 /// The figures from which a reader can work out the stored price of a forest record. The record keeps them
 /// rounded or not at all, so they are taken from the regulation again, as long as that still agrees with the
-/// record. Prices are in Kč/m2.
+/// record. Prices are in Kč/m2. An annex asks for them on several threads at once, so they change nothing
+/// that the threads share.
 class PriceWorkings {
 public:
     struct StandFigures {
@@ -23,9 +26,10 @@ public:
     double sitePrice(Row row) const;
 
     /// After the deductions and any floor.
-    double adjustedSitePrice(Row row);
+    double adjustedSitePrice(Row row) const;
 
-    const StandFigures& stand(Row row);
+    /// Three names ask for the figures of one record in turn, so each thread keeps those of its last.
+    StandFigures stand(Row row) const;
 
 private:
     StandFigures workOutStand(Row row) const;
@@ -48,9 +52,7 @@ private:
     int kcs_ha_v_ = records_.fieldIndex("kcs_ha_v");
     int vek_f_ = records_.fieldIndex("vek_f");
 
-    Record land_; ///< only its site type and deductions count
-    int standRow_ = -1;
-    StandFigures stand_;
+    std::uint64_t serial_; ///< tells this one's figures from those of any other, also one at the same address
 };
 
 } // namespace orvela

@@ -55,6 +55,8 @@ enum class Details { Shown, Hidden };
 /// it reads each record once, for the groups, the sums and the widths; texts are made when asked for, so the
 /// table and whatever `names` refer to must outlive it.
 class Report {
+    class Copies;
+
 public:
     Report(const ReportLayout& layout, const Table& table, const Rows& rows,
            const Expression::Names& names = {}, Details details = Details::Shown);
@@ -67,8 +69,33 @@ public:
     const std::vector<ColumnExtent>& extents() const { return extents_; }
 
     const std::vector<ReportLine>& lines() const { return lines_; }
+
+    /// Texts are made by the layout's formulas, which remember the record that they were last given (as may
+    /// the caller's names). So the report's own are for the thread that made it, and each other thread that
+    /// makes texts at the same time borrows a copy of its own, which it gives back when this ends. Borrowing
+    /// waits while other threads have all the copies; there is one for each core.
+    class Formulas {
+    public:
+        Formulas(Formulas&& other) noexcept = default;
+        Formulas& operator=(Formulas&&) = delete;
+        ~Formulas();
+
+    private:
+        friend class Report;
+        Formulas(std::shared_ptr<Copies> copies, std::unique_ptr<BoundLayout> copy);
+
+        std::shared_ptr<Copies> copies_;
+        std::unique_ptr<BoundLayout> copy_;
+    };
+    Formulas borrowFormulas() const;
+
+    /// With the report's own formulas.
     std::vector<ReportCell> cells(const ReportLine& line) const;
     ReportCell cell(const ReportLine& detail, int column) const;
+
+    /// With borrowed ones; no one else may use them meanwhile.
+    std::vector<ReportCell> cells(const ReportLine& line, const Formulas& formulas) const;
+    ReportCell cell(const ReportLine& detail, int column, const Formulas& formulas) const;
 
     /// The length of a detail's text in a column, as the cell has it, without making the text. Not for
     /// numbers.
@@ -80,11 +107,14 @@ public:
 private:
     class Builder;
 
-    QString label(const ReportLine& line) const;
+    std::vector<ReportCell> cells(const ReportLine& line, const BoundLayout& formulas) const;
+    ReportCell cell(const ReportLine& detail, int column, const BoundLayout& formulas) const;
+    QString label(const ReportLine& line, const BoundLayout& formulas) const;
 
     const Table* table_;
     bool portrait_;
     BoundLayout layout_;
+    std::shared_ptr<Copies> copies_; ///< of `layout_`, for the threads of a pass
     ReportTexts texts_;
     std::vector<ColumnExtent> extents_;
     std::vector<ReportLine> lines_;

@@ -1,3 +1,4 @@
+#include "platform/files/czech.h"
 #include "platform/files/failure.h"
 #include "platform/reports/names.h"
 #include "platform/reports/sample.h"
@@ -148,6 +149,65 @@ note Sleva se odečítá.
                 ElementsAre("|buk||5", "!|dub||0", "|habr|-1|", "CELKEM|5",
                             "Počet záznamů: 3, z toho neúplných: 1 (označeny znakem „!“).",
                             "Sleva se odečítá."));
+}
+
+TEST(Report, ManyRecordsGiveTheLinesSumsAndWidthsOfOnePass)
+{
+    // Groups that begin and end within the pieces in which the records are surveyed (of 2,048), at their
+    // edges and across them.
+    const std::pair<QString, int> groups[] = {{"A", 1}, {"B", 3000}, {"C", 1095}, {"D", 2048}, {"E", 4100}};
+    const QString longest = "jasan ztepilý převislý";
+    Sample sample;
+    QStringList expected;
+    qint64 allUnits = 0;
+    for (const auto& [place, count] : groups) {
+        expected << "Místo " + place;
+        qint64 units = 0;
+        for (int member = 0; member < count; ++member) {
+            const int cents = sample.table.count() % 1000 - 300;
+            const QString name = place == "E" && member == count - 10 ? longest : "buk";
+            sample.add(place, name, cents / 100.0);
+            expected << name + "|" + czechNumber(cents / 100.0, 2) + (name == longest ? "|ano" : "|");
+            units += cents;
+        }
+        expected << "Za " + place + "|" + czechNumber(units / 100.0, 2) + "|";
+        allUnits += units;
+    }
+    expected << "CELKEM|" + czechNumber(allUnits / 100.0, 2) + "|"
+             << "Počet záznamů: 10 244."
+             << "Jasan.";
+
+    const QByteArray layout = priceList + R"(
+column Jasan
+    text ano
+    when name = "jasan"
+note Jasan.
+    when name = "jasan"
+)";
+    const Report report = sample.report(layout);
+    EXPECT_EQ(linesOf(report), expected);
+    ASSERT_EQ(report.columns().size(), 3);
+    EXPECT_EQ(report.extents()[0].widest, longest.size());
+    EXPECT_EQ(report.extents()[0].unbreakable, QString("převislý").size());
+}
+
+TEST(Report, AFailingRecordIsTheFirstOneInTheOrderOfTheRows)
+{
+    Sample sample;
+    for (int row = 0; row < 6000; ++row)
+        sample.add("", "buk", row);
+    // Told no sources, so that it is asked of every record.
+    const Expression::Names names = namesFrom({{"checked", computedText([](Row row) {
+                                                    if (row.index() == 500 || row.index() == 2000)
+                                                        throw Failure(QString("Záznam %1").arg(row.index()));
+                                                    return QString("v pořádku");
+                                                })}});
+    Rows backwards(sample.table.count());
+    std::iota(backwards.rbegin(), backwards.rend(), 0);
+    const ReportLayout layout =
+        parseLayout("/", "sample", [](const QString&) { return "column Stav\n    text {checked}\n"; });
+    EXPECT_THAT([&] { Report(layout, sample.table, backwards, names); },
+                ThrowsMessage<Failure>(testing::StrEq("Záznam 2000")));
 }
 
 TEST(Report, AColumnHeadingIsAPhraseOnTheFirstRecord)
