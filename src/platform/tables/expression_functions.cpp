@@ -4,8 +4,6 @@
 #include "platform/files/code_page.h"
 #include "platform/files/czech.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cmath>
 
@@ -74,10 +72,25 @@ QString str(double number, double width, double decimals)
         .rightJustified(length(width));
 }
 
+/// The number that the text begins with, after blanks; 0 where none does. Reports evaluate it on threads of
+/// their own, which must match no regular expression: under Windows such a thread crashes as it ends, when Qt
+/// frees what it kept for the thread.
 double val(Text text)
 {
-    static const QRegularExpression leadingNumber(R"(^\s*[-+]?\d*\.?\d*)");
-    return parseNumber(leadingNumber.match(text).captured()).value_or(0);
+    const auto isDigit = [](QChar character) { return character >= u'0' && character <= u'9'; };
+    const auto skip = [&](qsizetype& end, const auto& belongs) {
+        while (end < text.size() && belongs(text[end]))
+            ++end;
+    };
+    qsizetype end = 0;
+    skip(end, [](QChar character) { return QStringView(u" \t\n\v\f\r").contains(character); });
+    if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
+        ++end;
+    skip(end, isDigit);
+    if (end < text.size() && text[end] == u'.')
+        ++end;
+    skip(end, isDigit);
+    return parseNumber(QStringView(text).first(end)).value_or(0);
 }
 
 /// By character codes, the shorter text counting as padded with blanks.
