@@ -45,6 +45,11 @@ public:
     template <class Edit>
     void change(Table& table, int row, Edit edit) const;
 
+    /// What `change` writes, made into `draft` (whose room is reused) and left for `RecordDraft::store`. It
+    /// only reads the table, so drafts of several rows may be made at once while nothing changes the table.
+    template <class Edit>
+    void draftChange(const Table& table, int row, Edit edit, RecordDraft& draft) const;
+
     /// Appends the record in one write and returns its row.
     int append(Table& table, const R& record) const;
 
@@ -105,15 +110,24 @@ template <class R>
 template <class Edit>
 void Records<R>::change(Table& table, int row, Edit edit) const
 {
+    RecordDraft draft;
+    draftChange(table, row, edit, draft);
+    draft.store(table, row);
+}
+
+template <class R>
+template <class Edit>
+void Records<R>::draftChange(const Table& table, int row, Edit edit, RecordDraft& draft) const
+{
     const R before = read(table[row]);
     R after = before;
     edit(after);
-    RecordDraft draft{std::string(table[row].bytes())};
+    draft.bytes.assign(table[row].bytes());
+    draft.leftToTable.clear();
     forEachMember([&](const MemberCodec& codec, auto member) {
         if (after.*member != before.*member) // so the field, which `before` was read from, differs too
             codec.replace(after.*member, draft);
     });
-    draft.store(table, row);
 }
 
 template <class R>
