@@ -1,5 +1,6 @@
 #include "platform/tables/table_image.h"
 
+#include "platform/basics/parallel.h"
 #include "platform/basics/rounding.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
@@ -13,6 +14,9 @@
 
 namespace orvela {
 namespace {
+
+/// A thread's share of the records that are checked at once.
+constexpr int recordsAPiece = 8192;
 
 /// The number of a numeric field, or the block of a memo field.
 std::optional<double> numberIn(const StoredField& column, std::string_view record)
@@ -89,15 +93,19 @@ void TableImage::checkRecords() const
     std::vector<StoredField> numbers;
     std::ranges::copy_if(layout().columns(), std::back_inserter(numbers),
                          [](const StoredField& column) { return column.field.type == FieldType::Numeric; });
-    for (int row = 0; row < count(); ++row) {
-        const std::string_view bytes = record(row);
-        const auto isNumber = [&](const StoredField& column) {
-            return column.isBinary || isStoredNumber(column.in(bytes));
-        };
-        const bool isMarked = bytes[0] == RecordLayout::keptMark || bytes[0] == RecordLayout::deletedMark;
-        if (!isMarked || !std::ranges::all_of(numbers, isNumber))
-            throw failure(QString("je poškozen: záznam č. %1 je nečitelný").arg(row + 1));
-    }
+    // On every core: each piece stops at its first unreadable record, and of the pieces that failed the
+    // first is reported, so the message names the first unreadable record of the table.
+    inPieces(count(), recordsAPiece, [&](int begin, int end) {
+        for (int row = begin; row < end; ++row) {
+            const std::string_view bytes = record(row);
+            const auto isNumber = [&](const StoredField& column) {
+                return column.isBinary || isStoredNumber(column.in(bytes));
+            };
+            const bool isMarked = bytes[0] == RecordLayout::keptMark || bytes[0] == RecordLayout::deletedMark;
+            if (!isMarked || !std::ranges::all_of(numbers, isNumber))
+                throw failure(QString("je poškozen: záznam č. %1 je nečitelný").arg(row + 1));
+        }
+    });
 }
 
 void TableImage::loadMemos()

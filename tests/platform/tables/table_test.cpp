@@ -5,6 +5,8 @@
 #include "platform/tables/sample.h"
 #include "support/failing_disk.h"
 
+#include <QtEndian>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -80,6 +82,52 @@ TEST(Table, TheCheckOfAStoredNumberAgreesWithItsReading)
         EXPECT_EQ(storedNumber(bytes).has_value(), isNumber);
     }
     EXPECT_TRUE(isStoredNumber(std::string_view("\0\0", 2)));
+}
+
+TEST(Table, TheCheckAtOpeningNamesTheFirstUnreadableRecordOfALargeTable)
+{
+    const ScratchFolder folder;
+    const QString path = folder.path("velka.dbf");
+    Table large({{"nazev", FieldType::Character, 4}, {"cena", FieldType::Numeric, 6, 1}});
+    large.rewrite([&] {
+        for (int row = 0; row < 50'000; ++row)
+            large.set(large.append(), "cena", row / 10.0);
+    });
+    large.saveAs(path);
+    const QByteArray sound = readFile(path);
+    const int firstRecord = qFromLittleEndian<quint16>(sound.constData() + 8);
+    const int recordSize = large.layout().recordSize();
+    const auto damaged = [&](std::initializer_list<std::pair<int, QByteArray>> bytesAt) {
+        QByteArray bytes = sound;
+        for (const auto& [position, replacement] : bytesAt)
+            bytes.replace(position, replacement.size(), replacement);
+        return bytes;
+    };
+    const auto recordAt = [&](int number) { return firstRecord + (number - 1) * recordSize; };
+
+    const struct {
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {damaged({{recordAt(41'000) + 6, "1 2"}, {recordAt(30'001) + 5, "x"}}),
+         "záznam č. 30001 je nečitelný"},
+        {damaged({{recordAt(49'999), "?"}, {recordAt(50'000) + 8, "-"}}), "záznam č. 49999 je nečitelný"},
+        {damaged({{recordAt(9'000), "*"}, {recordAt(9'001) + 6, "  .."}, {recordAt(1) + 1, "\x8E"}}),
+         "záznam č. 9001 je nečitelný"},
+    };
+    for (const auto& [bytes, message] : cases) {
+        SCOPED_TRACE(message);
+        saveFile(path, bytes);
+        try {
+            Table::open(path);
+            ADD_FAILURE() << "opened";
+        } catch (const FileFailure& failure) {
+            EXPECT_TRUE(failure.message().endsWith(QString(" je poškozen: ") + message + "."))
+                << failure.what();
+        }
+    }
+    saveFile(path, damaged({{recordAt(20'000), "*"}, {recordAt(20'001) + 5, "  -1.5"}}));
+    EXPECT_EQ(Table::read(path).count(), 50'000);
 }
 
 TEST(Table, EachChangeOfAnOpenTableIsInTheFileAtOnce)
