@@ -2,14 +2,92 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <limits>
+#include <list>
 #include <mutex>
 #include <system_error>
 #include <thread>
-#include <vector>
+#include <utility>
 
 namespace orvela {
+namespace {
+
+/// Whether this thread is working a piece: a pass inside a piece is worked by that thread alone.
+thread_local bool isInPiece = false;
+
+/// Threads that wait for pieces to work. They are made when first needed and live until the program ends, so
+/// that no thread of ours ends: a thread that ends takes with it what Qt keeps for each thread, and under
+/// Wine that has crashed (a regular expression's memory).
+class Helpers {
+public:
+    /// A pass offered to the helpers: each that takes it calls `work` once.
+    struct Pass {
+        const std::function<void()>* work;
+        int wanted; ///< helpers still to take it
+        int working = 0;
+    };
+
+    static Helpers& shared()
+    {
+        static Helpers* helpers = new Helpers; // never destroyed: its threads wait until the program ends
+        return *helpers;
+    }
+
+    /// Lets up to `wanted` helpers call `work` while this thread calls it too, and returns when all are done.
+    void share(const std::function<void()>& work, int wanted)
+    {
+        Pass pass{&work, wanted};
+        {
+            const std::scoped_lock lock(lock_);
+            hire(wanted);
+            passes_.push_back(&pass);
+        }
+        offered_.notify_all();
+        work();
+        std::unique_lock lock(lock_);
+        pass.wanted = 0; // the pieces are all taken; a helper that comes now has nothing to do
+        passes_.remove(&pass);
+        done_.wait(lock, [&] { return pass.working == 0; });
+    }
+
+private:
+    /// Makes threads until there are `count`, or as many as the machine gives.
+    void hire(int count)
+    {
+        try {
+            for (; threads_ < count; ++threads_)
+                std::thread([this] { serve(); }).detach();
+        } catch (const std::system_error&) { // a machine out of threads works with those it has
+        }
+    }
+
+    void serve()
+    {
+        isInPiece = true; // whatever a helper runs is a piece
+        std::unique_lock lock(lock_);
+        for (;;) {
+            offered_.wait(lock, [&] { return std::ranges::any_of(passes_, &Pass::wanted); });
+            Pass& pass = **std::ranges::find_if(passes_, &Pass::wanted);
+            --pass.wanted;
+            ++pass.working;
+            lock.unlock();
+            (*pass.work)();
+            lock.lock();
+            if (--pass.working == 0)
+                done_.notify_all();
+        }
+    }
+
+    std::mutex lock_;
+    std::condition_variable offered_;
+    std::condition_variable done_;
+    std::list<Pass*> passes_;
+    int threads_ = 0;
+};
+
+} // namespace
 
 int threadCount()
 {
@@ -23,14 +101,18 @@ void inPieces(int count, int size, const std::function<void(int begin, int end)>
         return;
     size = std::max(size, 1);
     const int pieces = (count - 1) / size + 1;
-    if (pieces == 1)
-        return work(0, count);
+    if (pieces == 1 || isInPiece) {
+        for (int begin = 0; begin < count; begin += size)
+            work(begin, std::min(count, begin + size));
+        return;
+    }
 
     std::atomic<int> next = 0;
     std::atomic<int> firstFailed = std::numeric_limits<int>::max();
     std::mutex failureLock;
     std::exception_ptr failure;
-    const auto worker = [&] {
+    const std::function<void()> worker = [&] {
+        const bool wasInPiece = std::exchange(isInPiece, true);
         for (int piece = next++; piece < pieces && piece < firstFailed; piece = next++) {
             try {
                 work(piece * size, std::min(count, (piece + 1) * size));
@@ -42,16 +124,9 @@ void inPieces(int count, int size, const std::function<void(int begin, int end)>
                 }
             }
         }
+        isInPiece = wasInPiece;
     };
-
-    std::vector<std::jthread> helpers;
-    try {
-        for (int helper = 1; helper < std::min(threadCount(), pieces); ++helper)
-            helpers.emplace_back(worker);
-    } catch (const std::system_error&) { // a machine out of threads works with those it has
-    }
-    worker();
-    helpers.clear(); // joins them
+    Helpers::shared().share(worker, std::min(threadCount(), pieces) - 1);
     if (failure)
         std::rethrow_exception(failure);
 }

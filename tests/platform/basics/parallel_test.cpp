@@ -1,11 +1,14 @@
 #include "platform/basics/parallel.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace orvela {
@@ -48,6 +51,39 @@ TEST(Parallel, TheFirstFailingPieceIsReportedAndThoseBeforeItAreDone)
         EXPECT_STREQ(failure.what(), "5000");
     }
     EXPECT_EQ(std::count(worked.begin(), worked.begin() + 5000, 1), 5000);
+}
+
+TEST(Parallel, PassesInsidePiecesAndPassesAtOnceAreAllWorked)
+{
+    constexpr int outer = 64;
+    constexpr int inner = 1000;
+    std::vector<std::atomic<int>> worked(outer * inner);
+    const auto pass = [&](int first) {
+        inPieces(inner, 10, [&](int begin, int end) {
+            for (int index = begin; index < end; ++index)
+                ++worked[first + index];
+        });
+    };
+    // Two threads of their own start passes at once, and every piece of theirs starts one more.
+    std::thread other([&] { inPieces(outer / 2, 1, [&](int piece, int) { pass(piece * inner); }); });
+    inPieces(outer / 2, 1, [&](int piece, int) { pass((outer / 2 + piece) * inner); });
+    other.join();
+    EXPECT_EQ(std::ranges::count_if(worked, [](const auto& times) { return times == 1; }), outer * inner);
+}
+
+// Qt keeps a regular expression's working memory for each thread, and a thread that ended with one crashed
+// under Wine.
+TEST(Parallel, APieceMayUseWhatQtKeepsForEachThread)
+{
+    const QRegularExpression digits("\\d+");
+    std::atomic<int> matched = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+        inPieces(threadCount() * 4, 1, [&](int begin, int) {
+            for (int time = 0; time < 100; ++time)
+                matched += digits.match("record " + QString::number(begin)).hasMatch();
+        });
+    }
+    EXPECT_EQ(matched, threadCount() * 1200);
 }
 
 } // namespace
