@@ -138,6 +138,11 @@ SetLine CharacterGrid::set(const ReportLine& line) const
     return set(report_->cells(line));
 }
 
+SetLine CharacterGrid::set(const ReportLine& line, const Report::Formulas& formulas) const
+{
+    return set(report_->cells(line, formulas));
+}
+
 SetLine CharacterGrid::heads() const
 {
     SetLine heads;
@@ -163,8 +168,18 @@ SetLine CharacterGrid::heads() const
 
 int CharacterGrid::rowsOf(const ReportLine& line) const
 {
+    return rowsOf(line, nullptr);
+}
+
+int CharacterGrid::rowsOf(const ReportLine& line, const Report::Formulas& formulas) const
+{
+    return rowsOf(line, &formulas);
+}
+
+int CharacterGrid::rowsOf(const ReportLine& line, const Report::Formulas* formulas) const
+{
     if (line.kind != ReportLine::Detail)
-        return set(line).rows;
+        return (formulas ? set(line, *formulas) : set(line)).rows;
 
     // Each cell of a detail has a column of its own, and each tier is as high as its highest cell.
     std::vector<int> tierRows(places_.back().tier + 1, 1);
@@ -172,7 +187,8 @@ int CharacterGrid::rowsOf(const ReportLine& line) const
         const Place& place = places_[column];
         if (!report_->columns()[column].number && report_->sizeOf(line, column) <= place.width)
             continue;
-        const QString text = report_->cell(line, column).text;
+        const QString text =
+            (formulas ? report_->cell(line, column, *formulas) : report_->cell(line, column)).text;
         if (text.size() > place.width)
             tierRows[place.tier] = std::max<int>(tierRows[place.tier], wrapped(text, place.width).size());
     }

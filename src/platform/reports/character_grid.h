@@ -44,14 +44,19 @@ public:
     const std::vector<Place>& places() const { return places_; }
 
     SetLine heads() const;
+
+    /// With the report's own formulas, or with borrowed ones.
     SetLine set(const ReportLine& line) const;
+    SetLine set(const ReportLine& line, const Report::Formulas& formulas) const;
 
     /// The `rows` of `set`, found without making most of the texts.
     int rowsOf(const ReportLine& line) const;
+    int rowsOf(const ReportLine& line, const Report::Formulas& formulas) const;
 
 private:
     void place(const std::vector<int>& widths, int gap);
     SetLine set(std::vector<ReportCell> cells) const;
+    int rowsOf(const ReportLine& line, const Report::Formulas* formulas) const;
 
     const Report* report_;
     int width_;

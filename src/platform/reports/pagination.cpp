@@ -1,5 +1,7 @@
 #include "platform/reports/pagination.h"
 
+#include "platform/basics/parallel.h"
+
 namespace orvela {
 namespace {
 
@@ -8,11 +10,12 @@ bool mayBreakBetween(const ReportLine& above, const ReportLine& below)
     return above.kind != ReportLine::Heading && !below.hasSums() && below.kind != ReportLine::Note;
 }
 
-int endOfPage(const std::vector<ReportLine>& lines, int start, double room, const PageRoom& measure)
+int endOfPage(const std::vector<ReportLine>& lines, const std::vector<double>& heights, int start,
+              double room)
 {
     const int count = std::ssize(lines);
     int end = start;
-    while (end < count && (room -= measure.heightOf(lines[end])) >= 0)
+    while (end < count && (room -= heights[end]) >= 0)
         ++end;
     if (end == count)
         return end;
@@ -29,13 +32,23 @@ int endOfPage(const std::vector<ReportLine>& lines, int start, double room, cons
 
 Pagination::Pagination(const Report& report, const PageRoom& room) : report_(&report), starts_{0}
 {
+    // The lines are measured on all cores, and cut into pages here in their order.
     const auto& lines = report.lines();
+    std::vector<double> heights(lines.size());
+    constexpr int linesOfPiece = 2048;
+    inPieces(std::ssize(lines), linesOfPiece, [&](int begin, int end) {
+        const Report::Formulas formulas = report.borrowFormulas();
+        for (int line = begin; line < end; ++line)
+            heights[line] = room.heightOf(lines[line], formulas);
+    });
+
+    const Report::Formulas formulas = report.borrowFormulas(); // for the headings that pages repeat
     while (starts_.back() < std::ssize(lines)) {
         const int start = starts_.back();
         double left = start == 0 ? room.first : room.later;
         if (const auto repeated = start == 0 ? std::nullopt : report.continuation(lines[start]))
-            left -= room.heightOf(*repeated);
-        starts_.push_back(endOfPage(lines, start, left, room));
+            left -= room.heightOf(*repeated, formulas);
+        starts_.push_back(endOfPage(lines, heights, start, left));
     }
 }
 

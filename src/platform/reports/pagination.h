@@ -8,7 +8,8 @@ namespace orvela {
 struct PageRoom {
     double first = 0;
     double later = 0;
-    std::function<double(const ReportLine&)> heightOf;
+    /// Asked on several threads at once, each with formulas of its own.
+    std::function<double(const ReportLine&, const Report::Formulas&)> heightOf;
 };
 
 /// Cuts a report into pages. Where it can, it keeps a heading with the line below it, and a total or a note

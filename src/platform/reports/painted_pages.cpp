@@ -77,8 +77,8 @@ private:
 
 PaintedPages::PaintedPages(const Report& report)
     : report_(&report), paper_(report), heads_(paper_.grid.heads()),
-      pages_(report, {roomOn(0), roomOn(1), [this](const ReportLine& line) {
-                          return heightOf(paper_.grid.rowsOf(line), styleOf(line));
+      pages_(report, {roomOn(0), roomOn(1), [this](const ReportLine& line, const Report::Formulas& formulas) {
+                          return heightOf(paper_.grid.rowsOf(line, formulas), styleOf(line));
                       }})
 {}
 

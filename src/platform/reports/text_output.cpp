@@ -1,5 +1,6 @@
 #include "platform/reports/text_output.h"
 
+#include "platform/basics/parallel.h"
 #include "platform/files/code_page.h"
 #include "platform/files/safe_save.h"
 #include "platform/reports/character_grid.h"
@@ -75,18 +76,36 @@ public:
           laterHead_(withColumnHeads(wrapped(report.texts().running, pageWidth - 1))), // less the form feed
           foot_(QStringList{rule('-')} + wrapped(report.texts().footer, pageWidth - pageLabelWidth)),
           pages_(report, {roomBelow(firstHead_), roomBelow(laterHead_),
-                          [this](const ReportLine& line) { return heightOf(line); }})
+                          [this](const ReportLine& line, const Report::Formulas& formulas) {
+                              return heightOf(line, formulas);
+                          }})
     {}
 
     int count() const { return pages_.count(); }
 
-    QStringList rowsOf(int page) const
+    /// In the code page, with a form feed before each page but the first.
+    QByteArray textOf(int page, const Report::Formulas& formulas) const
+    {
+        QString text = page == 0 ? "" : "\f";
+        for (QStringView row : rowsOf(page, formulas)) {
+            while (row.endsWith(' '))
+                row.chop(1);
+            text.append(row).append(u"\r\n");
+        }
+        replaceUnprintable(text);
+        return encoded(text);
+    }
+
+private:
+    static constexpr int pageLabelWidth = 26;
+
+    QStringList rowsOf(int page, const Report::Formulas& formulas) const
     {
         QStringList rows = page == 0 ? firstHead_ : laterHead_;
         for (const ReportLine& line : pages_.linesOf(page)) {
             if (line.kind == ReportLine::GrandTotal)
                 rows << rule('=');
-            append(rows, grid_.set(line));
+            append(rows, grid_.set(line, formulas));
             if (line.hasSums()) // with no bold letters at hand, a blank row sets a total apart
                 rows << QString();
         }
@@ -97,12 +116,9 @@ public:
         return rows;
     }
 
-private:
-    static constexpr int pageLabelWidth = 26;
-
-    int heightOf(const ReportLine& line) const
+    int heightOf(const ReportLine& line, const Report::Formulas& formulas) const
     {
-        return grid_.rowsOf(line) + line.hasSums() + (line.kind == ReportLine::GrandTotal);
+        return grid_.rowsOf(line, formulas) + line.hasSums() + (line.kind == ReportLine::GrandTotal);
     }
 
     double roomBelow(const QStringList& head) const { return linesPerPage_ - head.size() - foot_.size(); }
@@ -136,15 +152,19 @@ void writeText(const Report& report, const QString& path, int linesPerPage)
 {
     SafeSave file(path);
     const TextPages pages(report, linesPerPage);
-    for (int page = 0; page < pages.count(); ++page) {
-        QString text = page == 0 ? "" : "\f";
-        for (QStringView row : pages.rowsOf(page)) {
-            while (row.endsWith(' '))
-                row.chop(1);
-            text.append(row).append(u"\r\n");
-        }
-        replaceUnprintable(text);
-        file.write(encoded(text));
+    // The pages are set in pieces on all cores, and written in their order here.
+    constexpr int pagesOfPiece = 4;
+    constexpr int piecesAtOnce = 256;
+    std::vector<QByteArray> texts(std::min(pages.count(), pagesOfPiece * piecesAtOnce));
+    for (int start = 0; start < pages.count(); start += std::ssize(texts)) {
+        const int count = std::min<int>(std::ssize(texts), pages.count() - start);
+        inPieces(count, pagesOfPiece, [&](int begin, int end) {
+            const Report::Formulas formulas = report.borrowFormulas();
+            for (int page = begin; page < end; ++page)
+                texts[page] = pages.textOf(start + page, formulas);
+        });
+        for (int page = 0; page < count; ++page)
+            file.write(texts[page]);
     }
     file.commit();
 }

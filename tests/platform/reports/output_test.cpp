@@ -13,6 +13,7 @@
 #include "support/user.h"
 
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -70,6 +71,26 @@ TEST(TextOutput, PagesHaveTheirLengthHeadsAndNumbersAndLoseNoLine)
                                                                        << page.toStdString();
         }
     }
+}
+
+TEST(TextOutput, PagesSetOnManyThreadsComeInTheirOrder)
+{
+    // A line to a page: more pages than are set at one time.
+    Sample sample;
+    for (int tree = 0; tree < 3000; ++tree)
+        sample.add(QString::number(tree / 7), QString("strom%1").arg(tree), 1);
+    const ScratchFolder folder;
+    writeText(sample.report(priceList), folder.path("a.prn"), 1);
+
+    const QString text = decoded(readFile(folder.path("a.prn")));
+    const QStringList pages = text.split('\f');
+    ASSERT_GT(pages.size(), 3000);
+    for (int index = 0; index < pages.size(); ++index)
+        ASSERT_TRUE(pages[index].endsWith(QString("Strana %1 z %2\r\n").arg(index + 1).arg(pages.size())));
+    int next = 0;
+    for (const auto& match : QRegularExpression("strom(\\d+)").globalMatch(text))
+        ASSERT_EQ(match.captured(1).toInt(), next++);
+    EXPECT_EQ(next, 3000);
 }
 
 TEST(Outputs, NoNumberIsCutWhenTheColumnsOutgrowThePage)
