@@ -81,8 +81,8 @@ constexpr int piecesAtOnce = 64;
 
 /// Copies of the bound layout for the threads of a pass. Formulas and phrases remember the last record they
 /// were given (and so do some of the caller's names), so no two threads may use one copy at the same time.
-/// They are all bound on the thread that makes the report: binding matches regular expressions, and a thread
-/// that has matched one crashes as it ends under Windows, when Qt frees what it kept for the thread.
+/// They are all bound on the thread that makes the report, so that the caller's names are only ever looked up
+/// there.
 class Report::Copies {
 public:
     Copies(const ReportLayout& layout, const Table& table, const Expression::Names& names, int count)

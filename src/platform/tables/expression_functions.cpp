@@ -72,9 +72,9 @@ QString str(double number, double width, double decimals)
         .rightJustified(length(width));
 }
 
-/// The number that the text begins with, after blanks; 0 where none does. Reports evaluate it on threads of
-/// their own, which must match no regular expression: under Windows such a thread crashes as it ends, when Qt
-/// frees what it kept for the thread.
+/// The number that the text begins with, after blanks; 0 where none does. Blanks and digits are those of
+/// ASCII only (tab, line feed, vertical tab, form feed and carriage return count as blanks; a no-break blank
+/// does not), as Qt's regular expressions had them, which read it before and took longer.
 double val(Text text)
 {
     const auto isDigit = [](QChar character) { return character >= u'0' && character <= u'9'; };

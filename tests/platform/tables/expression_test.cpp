@@ -18,7 +18,7 @@ TEST(Expression, Values)
         {"LEFT(popis, 3) + SUBSTR(nazev, 2, 2) + RIGHT(DTOS(den), 4) + PADL('7', 3)", "Příďá1231  7"},
         {"VAL(' 12.5a') + VAL('x')", 12.5},
         {"VAL('  -3.25x') + VAL('+7') + VAL('-')", 3.75},
-        {"VAL('1.25.3') + VAL('.5') + VAL(' 1 2') + VAL('12,5')", 14.75},
+        {"VAL('1.25.3') + VAL('.5') + VAL(' 1 2') + VAL('12,5') + VAL('\u00a09')", 14.75},
         {"IIF(EMPTY(nazev), 'a', 'b')", "b"},
         {"nazev = 'Žď' and nazev == \"Žďár\" AND .NOT. nazev == 'Žď'", true},
         {"allt(nazev) = 'Žďárec' or nazev <> 'Ž'", false},
