@@ -139,4 +139,26 @@ qint64 IndexTree::finish()
     return level_.back().position;
 }
 
+void moveTree(QByteArray& nodes, int keySize, qint64 position)
+{
+    const auto move = [&](char* place) {
+        const auto neighbour = qFromLittleEndian<qint32>(place);
+        if (neighbour != -1)
+            putLittleEndian<qint32>(place, neighbour + position);
+    };
+    for (qsizetype start = 0; start < nodes.size(); start += nodeSize) {
+        char* const node = nodes.data() + start;
+        move(node + node::leftAt);
+        move(node + node::rightAt);
+        if (qFromLittleEndian<quint16>(node + node::kindAt) & node::Leaf)
+            continue;
+        const int count = qFromLittleEndian<quint16>(node + node::countAt);
+        for (int entry = 0; entry < count; ++entry) {
+            char* const child = node + branch::entriesAt + entry * (keySize + branch::numbersSize) + keySize +
+                                sizeof(quint32);
+            putBigEndian<quint32>(child, qFromBigEndian<quint32>(child) + position);
+        }
+    }
+}
+
 } // namespace orvela

@@ -45,4 +45,8 @@ private:
     int free_ = 0;             ///< its free bytes, if it is a leaf
 };
 
+/// Nodes refer to each other by their positions in the file. A tree written on its own, from position 0 of
+/// `nodes`, is made to refer to its nodes as they will lie from `position` of the file on.
+void moveTree(QByteArray& nodes, int keySize, qint64 position);
+
 } // namespace orvela

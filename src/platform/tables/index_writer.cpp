@@ -1,3 +1,4 @@
+#include "platform/basics/parallel.h"
 #include "platform/basics/prefetch.h"
 #include "platform/files/code_page.h"
 #include "platform/files/failure.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
+#include <set>
 
 namespace orvela {
 namespace {
@@ -18,6 +21,7 @@ namespace {
 using namespace cdx;
 
 constexpr int lookAhead = 8; ///< rows
+constexpr qsizetype usualEntrySize = 8;
 
 std::string storedKey(const Value& value)
 {
@@ -60,63 +64,168 @@ std::size_t sizeOf(const std::vector<const Term*>& terms)
     return size;
 }
 
-class IndexWriter {
+/// A term, parsed on the calling thread and worked out for all records by the first tag that needs it.
+/// What fails is kept, to fail each tag that needs the term at the step where it did so before.
+class TermSlot {
 public:
-    explicit IndexWriter(const Table& table) : table_(table), file_(header::size, '\0')
+    void parse(const QString& text, const Table& table)
     {
-        constexpr qsizetype usualEntrySize = 8;
-        file_.reserve(usualEntrySize * table.count() * std::ssize(table.tags()));
-        os::prepareToFill(file_.data(), file_.capacity());
+        try {
+            expression_.emplace(text, table);
+        } catch (...) {
+            failure_ = std::current_exception();
+        }
     }
 
-    void addTag(const Tag& tag)
+    /// May be asked by several threads at once.
+    const Term* term(const Table& table)
     {
-        const qint64 position = file_.size();
-        const QByteArray name = encodedInCapitals(tag.name);
-        if (name.size() > tagNameSize ||
-            !directory_.emplace(name.leftJustified(tagNameSize), position).second)
-            throw Failure("Pořadí \"" + tag.name + "\" má příliš dlouhé nebo již použité jméno.");
-        file_.append(header::size, '\0');
-
-        const std::vector<const Term*> terms = termsFor(tag.key);
-        const int keySize = static_cast<int>(std::clamp<std::size_t>(sizeOf(terms), 1, longestKey));
-        const qint64 root = addTree(terms, keySize, sortedRows(terms, tag.condition));
-        fillHeader(position, root, keySize, tag.condition.isEmpty() ? 0 : header::HasCondition, tag);
-    }
-
-    /// The directory comes last, so that a file cut anywhere is known to be damaged.
-    QByteArray finish()
-    {
-        IndexTree tree(file_, tagNameSize, ' ', static_cast<quint32>(file_.size()));
-        for (const auto& [name, position] : directory_)
-            tree.add(name.toStdString(), static_cast<quint32>(position));
-        fillHeader(0, tree.finish(), tagNameSize, header::Directory, {});
-        return std::move(file_);
+        std::call_once(made_, [&] {
+            if (failure_)
+                return;
+            try {
+                term_.emplace(table, *expression_);
+            } catch (...) {
+                failure_ = std::current_exception();
+            }
+        });
+        if (failure_)
+            std::rethrow_exception(failure_);
+        return &*term_;
     }
 
 private:
-    const Term* term(const QString& text)
+    std::optional<Expression> expression_;
+    std::exception_ptr failure_;
+    std::once_flag made_;
+    std::optional<Term> term_;
+};
+
+/// A tag on its way into the file: what it needs, found on the calling thread, and its tree, built on its
+/// own.
+struct TagWork {
+    const Tag* tag;
+    QByteArray name;
+    std::exception_ptr failure;          ///< of the name or the key, on the calling thread
+    std::exception_ptr conditionFailure; ///< of its parsing, on the calling thread
+    QStringList termTexts;
+    Filter isTaken;
+
+    QByteArray nodes; ///< the tree, written from position 0
+    qint64 root = 0;
+    int keySize = 0;
+};
+
+/// The tags of a table may be built each on a core of its own once there are this many records.
+constexpr int recordsWorthAThread = 20'000;
+
+class IndexWriter {
+public:
+    explicit IndexWriter(const Table& table) : table_(table) {}
+
+    /// The tags are worked out at once, each in its own piece, and the file gets them in their order. Should
+    /// some fail, the first of them throws, with what it threw when the tags were built one after the other,
+    /// and nothing is written.
+    void write(const Tags& tags, SafeSave& file)
     {
-        return &terms_.try_emplace(text, table_, Expression(text, table_)).first->second;
+        std::vector<TagWork> works;
+        std::set<QByteArray> names;
+        for (const Tag& tag : tags)
+            works.push_back(prepared(tag, names));
+
+        const int tagsAPiece = table_.count() < recordsWorthAThread ? std::ssize(works) : 1;
+        inPieces(std::ssize(works), tagsAPiece, [&](int begin, int end) {
+            for (int index = begin; index < end; ++index)
+                build(works[index]);
+        });
+
+        // Each tag's header, then its tree; the directory comes last, so that a file cut anywhere is known
+        // to be damaged.
+        std::map<QByteArray, qint64> directory;
+        std::vector<QByteArray> headers;
+        qint64 size = header::size;
+        for (TagWork& work : works) {
+            directory.emplace(work.name.leftJustified(tagNameSize), size);
+            const qint64 treePosition = size + header::size;
+            moveTree(work.nodes, work.keySize, treePosition);
+            headers.push_back(headerOf(treePosition + work.root, work.keySize,
+                                       work.tag->condition.isEmpty() ? 0 : header::HasCondition, *work.tag));
+            size = treePosition + work.nodes.size();
+        }
+        QByteArray directoryNodes;
+        IndexTree tree(directoryNodes, tagNameSize, ' ', static_cast<quint32>(size));
+        for (const auto& [name, position] : directory)
+            tree.add(name.toStdString(), static_cast<quint32>(position));
+        const qint64 root = tree.finish();
+        moveTree(directoryNodes, tagNameSize, size);
+
+        file.write(headerOf(size + root, tagNameSize, header::Directory, {}));
+        for (std::size_t tag = 0; tag < works.size(); ++tag) {
+            file.write(headers[tag]);
+            file.write(std::exchange(works[tag].nodes, {}));
+        }
+        file.write(directoryNodes);
     }
 
-    std::vector<const Term*> termsFor(const QString& key)
+private:
+    /// The steps that read nothing of the records, in the order in which a tag took them, up to the first
+    /// that fails.
+    TagWork prepared(const Tag& tag, std::set<QByteArray>& names)
     {
-        std::vector<const Term*> terms;
-        for (const QString& text : termsOf(key))
-            terms.push_back(term(text));
+        TagWork work{.tag = &tag, .name = encodedInCapitals(tag.name)};
+        try {
+            if (work.name.size() > tagNameSize || !names.insert(work.name.leftJustified(tagNameSize)).second)
+                throw Failure("Pořadí \"" + tag.name + "\" má příliš dlouhé nebo již použité jméno.");
+            work.termTexts = termsOf(tag.key);
+        } catch (...) {
+            work.failure = std::current_exception();
+            return work;
+        }
+        for (const QString& text : work.termTexts)
+            slot(text);
+        if (work.termTexts.size() > 1)
+            slot(tag.key); // in case the terms can't be sorted one by one
+        try {
+            work.isTaken = filterOf(tag.condition, table_);
+        } catch (...) {
+            work.conditionFailure = std::current_exception();
+        }
+        return work;
+    }
 
+    TermSlot& slot(const QString& text)
+    {
+        const auto [place, isNew] = slots_.try_emplace(text);
+        if (isNew)
+            place->second.parse(text, table_);
+        return place->second;
+    }
+
+    /// Reads the records and writes the tree; the slots alone are shared with other tags.
+    void build(TagWork& work)
+    {
+        if (work.failure)
+            std::rethrow_exception(work.failure);
+        std::vector<const Term*> terms;
+        for (const QString& text : work.termTexts)
+            terms.push_back(slots_.find(text)->second.term(table_));
         // Trimmed texts close up when they are joined, so such a key can't be sorted term by term.
         const auto isText = [](const Term* term) { return term->type == FieldType::Character; };
         if (terms.size() > 1 && std::ranges::all_of(terms, isText) &&
             std::ranges::any_of(terms, &Term::isRagged))
-            return {term(key)};
-        return terms;
+            terms = {slots_.find(work.tag->key)->second.term(table_)};
+        if (work.conditionFailure)
+            std::rethrow_exception(work.conditionFailure);
+
+        work.keySize = static_cast<int>(std::clamp<std::size_t>(sizeOf(terms), 1, longestKey));
+        work.nodes.reserve(usualEntrySize * table_.count());
+        os::prepareToFill(work.nodes.data(), work.nodes.capacity());
+        work.root = addTree(work.nodes, terms, work.keySize, sortedRows(terms, work.isTaken));
+        headerTexts(*work.tag); // fails here as before, though it is written later
     }
 
-    Rows sortedRows(const std::vector<const Term*>& terms, const QString& condition) const
+    Rows sortedRows(const std::vector<const Term*>& terms, const Filter& isTaken) const
     {
-        const Filter isTaken = filterOf(condition, table_);
         Rows rows;
         for (int row = 0; row < table_.count(); ++row) {
             if (!isTaken || isTaken(table_[row]))
@@ -127,11 +236,12 @@ private:
         return rows;
     }
 
-    qint64 addTree(const std::vector<const Term*>& terms, int keySize, const Rows& rows)
+    qint64 addTree(QByteArray& nodes, const std::vector<const Term*>& terms, int keySize,
+                   const Rows& rows) const
     {
         const bool isNumber =
             terms.size() == 1 && (terms[0]->type == FieldType::Numeric || terms[0]->type == FieldType::Date);
-        IndexTree tree(file_, keySize, isNumber ? '\0' : ' ', table_.count());
+        IndexTree tree(nodes, keySize, isNumber ? '\0' : ' ', table_.count());
         std::string key(std::max<std::size_t>(sizeOf(terms), keySize), ' ');
         for (auto row = rows.begin(); row != rows.end(); ++row) {
             // Rows of the same key lie side by side; it is made once for all of them.
@@ -153,14 +263,21 @@ private:
         return tree.finish();
     }
 
-    void fillHeader(qint64 position, qint64 root, int keySize, int options, const Tag& tag)
+    /// The key's expression and the condition, each closed by a zero, as the header holds them.
+    static std::pair<QByteArray, QByteArray> headerTexts(const Tag& tag)
     {
-        const QByteArray expression = encoded(tag.key) + '\0';
-        const QByteArray condition = encoded(tag.condition) + '\0';
+        QByteArray expression = encoded(tag.key) + '\0';
+        QByteArray condition = encoded(tag.condition) + '\0';
         if (expression.size() + condition.size() > header::size - header::textsAt)
             throw Failure("Pořadí \"" + tag.name + "\" má příliš dlouhý klíč nebo podmínku.");
+        return {std::move(expression), std::move(condition)};
+    }
 
-        char* const bytes = file_.data() + position;
+    static QByteArray headerOf(qint64 root, int keySize, int options, const Tag& tag)
+    {
+        const auto [expression, condition] = headerTexts(tag);
+        QByteArray block(header::size, '\0');
+        char* const bytes = block.data();
         putLittleEndian<quint32>(bytes + header::rootAt, root);
         putLittleEndian<quint16>(bytes + header::keySizeAt, keySize);
         putLittleEndian<quint8>(bytes + header::optionsAt, header::Compact | header::Compound | options);
@@ -169,22 +286,17 @@ private:
         putLittleEndian<quint16>(bytes + header::conditionSizeAt, condition.size());
         putLittleEndian<quint16>(bytes + header::expressionSizeAt, expression.size());
         std::ranges::copy(expression + condition, bytes + header::textsAt);
+        return block;
     }
 
     const Table& table_;
-    QByteArray file_;
-    std::map<QByteArray, qint64> directory_;
-    std::map<QString, Term> terms_; ///< tags share many of them
+    std::map<QString, TermSlot> slots_; ///< tags share many terms
 };
-
 } // namespace
 
 void writeIndex(const Table& table, SafeSave& file)
 {
-    IndexWriter writer(table);
-    for (const Tag& tag : table.tags())
-        writer.addTag(tag);
-    file.write(writer.finish());
+    IndexWriter(table).write(table.tags(), file);
 }
 
 void saveIndex(const Table& table)

@@ -6,6 +6,7 @@
 #include "platform/tables/worksheet.h"
 
 #include <QProcess>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -85,9 +86,39 @@ TEST_F(OutsideReaders, ReadTheKeysOfEveryKindOfTag)
         EXPECT_EQ(readWith("index.pl", {files.index, tag, type}), entries);
 }
 
+/// Other programs step from node to node by the neighbours that each node names, which the reader above
+/// never does. The trees of the tags follow each other, each ending with its root.
+void expectNeighboursOfEachLevel(const QByteArray& index, int tags, int records)
+{
+    constexpr int nodeSize = 512;
+    constexpr int headerSize = 1024;
+    const auto numberAt = [&](qint64 position) {
+        return qFromLittleEndian<qint32>(index.constData() + position);
+    };
+    qint64 header = headerSize; // after that of the directory
+    for (int tag = 0; tag < tags; ++tag) {
+        const qint64 first = header + headerSize;
+        const qint64 root = numberAt(header);
+        ASSERT_TRUE(root >= first && root + nodeSize <= index.size() && (root - first) % nodeSize == 0)
+            << tag;
+        int entries = 0;
+        for (qint64 node = first; node <= root; node += nodeSize) {
+            const qint64 left = numberAt(node + 4);
+            const qint64 right = numberAt(node + 8);
+            const auto isNode = [&](qint64 position) { return position >= first && position <= root; };
+            ASSERT_TRUE(left == -1 || (isNode(left) && numberAt(left + 8) == node)) << tag << ' ' << node;
+            ASSERT_TRUE(right == -1 || (isNode(right) && numberAt(right + 4) == node)) << tag << ' ' << node;
+            if (index[node] & 2) // a leaf
+                entries += qFromLittleEndian<quint16>(index.constData() + node + 2);
+        }
+        EXPECT_EQ(entries, records) << tag;
+        header = root + nodeSize;
+    }
+}
+
 TEST_F(OutsideReaders, WalkAndSearchADeepIndex)
 {
-    constexpr int count = 5000;
+    constexpr int count = 25'000; // enough for the tags to be written on several cores
     const ScratchFolder folder;
     Table table(
         {{"n", FieldType::Numeric, 5}, {"text", FieldType::Character, 100}, {"g", FieldType::Character, 3}},
@@ -97,7 +128,7 @@ TEST_F(OutsideReaders, WalkAndSearchADeepIndex)
     std::array<QStringList, 3> byGroup; // each key repeated over many leaves
     for (int row = 0; row < count; ++row) {
         const int place = row * 7919 % count; // visits every place once
-        const QString text = QString("k%1 les").arg(place, 4, 10, QChar(u'0'));
+        const QString text = QString("k%1 les").arg(place, 5, 10, QChar(u'0'));
         const QString group = QString("g%1").arg(place % 3);
         table.set(table.append(), "n", place - 100.0);
         table.set(row, "text", text);
@@ -110,10 +141,11 @@ TEST_F(OutsideReaders, WalkAndSearchADeepIndex)
 
     const QString index = folder.path("a.CDX");
     EXPECT_EQ(readWith("index.pl", {index, "N", "N"}), byNumber);
-    EXPECT_EQ(readWith("index.pl", {index, "N", "N", "4000"}), byNumber.mid(4100));
+    EXPECT_EQ(readWith("index.pl", {index, "N", "N", "24000"}), byNumber.mid(24100));
     EXPECT_EQ(readWith("index.pl", {index, "TEXT", "C"}), byText);
-    EXPECT_EQ(readWith("index.pl", {index, "TEXT", "C", "k3210"}), byText.mid(3210));
+    EXPECT_EQ(readWith("index.pl", {index, "TEXT", "C", "k13210"}), byText.mid(13210));
     EXPECT_EQ(readWith("index.pl", {index, "G", "C"}), byGroup[0] + byGroup[1] + byGroup[2]);
+    expectNeighboursOfEachLevel(readFile(index), 3, count);
 }
 
 TEST_F(OutsideReaders, ReadAWorksheet)

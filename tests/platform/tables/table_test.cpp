@@ -1,4 +1,5 @@
 #include "platform/files/failure.h"
+#include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
 #include "platform/tables/field_codec.h"
 #include "platform/tables/records.h"
@@ -7,12 +8,15 @@
 
 #include <QtEndian>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 
 namespace orvela {
 namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 TEST(Table, ANumberIsRoundedToItsFieldOrRefused)
 {
@@ -239,6 +243,40 @@ TEST(Table, ADirectoryOfManyTagsKeepsTheirOrder)
         tags.push_back({"S" + QString::number(i), "n", "n = " + QString::number(i)});
     Table({{"n", FieldType::Numeric, 3}}, tags).saveAs(folder.path("model.def"));
     EXPECT_TRUE(Table::read(folder.path("MODEL.DEF")).tags() == tags);
+}
+
+TEST(Table, TheFirstTagThatFailsIsNamedWhateverTheTagsAfterIt)
+{
+    const ScratchFolder folder;
+    Table table({{"n", FieldType::Numeric, 5}, {"text", FieldType::Character, 10}});
+    table.rewrite([&] {
+        for (int row = 0; row < 30'000; ++row)
+            table.set(table.append(), "n", row % 977 * 1.0);
+    });
+    QString longCondition = "n > 0";
+    for (int i = 0; i < 50; ++i)
+        longCondition += " .AND. n > 0";
+
+    const struct {
+        Tags tags;
+        const char* message;
+    } cases[] = {
+        {{{"n", "n"}, {"jmenodelsinez10", "n"}, {"t", "text + 1 *"}},
+         "Pořadí \"jmenodelsinez10\" má příliš dlouhé"},
+        {{{"n", "n"}, {"t", "text + 1 *"}, {"jmenodelsinez10", "n"}}, "Výraz \"1 *\" je neúplný"},
+        {{{"t", "text"}, {"N", "n"}, {"n", "text"}, {"c", "n +"}},
+         "Pořadí \"n\" má příliš dlouhé nebo již použité"},
+        {{{"n", "n"}, {"c", "n", "text"}, {"t", "n +"}}, "Výraz \"text\" není podmínkou"},
+        {{{"n", "n"}, {"c", "n + n", longCondition}, {"t", "n +"}}, "Pořadí \"c\" má příliš dlouhý klíč"},
+        {{{"n", "n"}, {"t", "text + VAL("}, {"u", "n + VAL("}}, "Výraz \"VAL(\""},
+    };
+    for (const auto& [tags, message] : cases) {
+        SCOPED_TRACE(message);
+        Table tagged(table.fields(), tags);
+        tagged.appendFrom(table);
+        EXPECT_THAT([&] { tagged.saveAs(folder.path("a.dbf")); }, ThrowsMessage<Failure>(HasSubstr(message)));
+        EXPECT_FALSE(fileExists(folder.path("a.dbf")));
+    }
 }
 
 struct Item {
