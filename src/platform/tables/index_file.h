@@ -11,8 +11,9 @@ class SafeSave;
 /// The keys go by character codes and include deleted records.
 void writeIndex(const Table& table, SafeSave& file);
 
-/// Replaces the index beside the table's own file.
-void saveIndex(const Table& table);
+/// Replaces the index beside the table's own file. `meanwhile`, which must not change the table, runs
+/// while the index is worked out, on another core where it is worth it, and before it is written.
+void saveIndex(const Table& table, const std::function<void()>& meanwhile = {});
 
 /// The tags in the order of their making, their names in upper case. None for a missing or damaged file.
 Tags readIndexTags(const QString& path);

@@ -123,24 +123,31 @@ class IndexWriter {
 public:
     explicit IndexWriter(const Table& table) : table_(table) {}
 
-    /// The tags are worked out at once, each in its own piece, and the file gets them in their order. Should
-    /// some fail, the first of them throws, with what it threw when the tags were built one after the other,
-    /// and nothing is written.
-    void write(const Tags& tags, SafeSave& file)
+    /// The tags are worked out at once, each in its own piece, after `meanwhile` in a piece of its own.
+    /// Should some fail, the first of them throws, with what it threw when they were done one after the
+    /// other.
+    void build(const Tags& tags, const std::function<void()>& meanwhile)
     {
-        std::vector<TagWork> works;
         std::set<QByteArray> names;
         for (const Tag& tag : tags)
-            works.push_back(prepared(tag, names));
+            works_.push_back(prepared(tag, names));
 
-        const int tagsAPiece = table_.count() < recordsWorthAThread ? std::ssize(works) : 1;
-        inPieces(std::ssize(works), tagsAPiece, [&](int begin, int end) {
-            for (int index = begin; index < end; ++index)
-                build(works[index]);
+        const int pieces = 1 + std::ssize(works_);
+        inPieces(pieces, table_.count() < recordsWorthAThread ? pieces : 1, [&](int begin, int end) {
+            for (int piece = begin; piece < end; ++piece) {
+                if (piece > 0)
+                    build(works_[piece - 1]);
+                else if (meanwhile)
+                    meanwhile();
+            }
         });
+    }
 
-        // Each tag's header, then its tree; the directory comes last, so that a file cut anywhere is known
-        // to be damaged.
+    /// Each tag's header, then its tree; the directory comes last, so that a file cut anywhere is known to be
+    /// damaged.
+    void write(SafeSave& file)
+    {
+        std::vector<TagWork>& works = works_;
         std::map<QByteArray, qint64> directory;
         std::vector<QByteArray> headers;
         qint64 size = header::size;
@@ -291,18 +298,23 @@ private:
 
     const Table& table_;
     std::map<QString, TermSlot> slots_; ///< tags share many terms
+    std::vector<TagWork> works_;
 };
 } // namespace
 
 void writeIndex(const Table& table, SafeSave& file)
 {
-    IndexWriter(table).write(table.tags(), file);
+    IndexWriter writer(table);
+    writer.build(table.tags(), {});
+    writer.write(file);
 }
 
-void saveIndex(const Table& table)
+void saveIndex(const Table& table, const std::function<void()>& meanwhile)
 {
+    IndexWriter writer(table);
+    writer.build(table.tags(), meanwhile);
     SafeSave file(indexPathOf(table.path()));
-    writeIndex(table, file);
+    writer.write(file);
     file.commit();
 }
 

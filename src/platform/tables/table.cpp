@@ -178,7 +178,12 @@ void Table::editRecord(const std::function<void()>& changes)
 
 void Table::rewrite(const std::function<void()>& changes)
 {
-    state_->rewrite(changes, [this] { reindex(); });
+    state_->rewrite(changes, [this](const std::function<void()>& meanwhile) {
+        if (tags().empty())
+            meanwhile();
+        else
+            saveIndex(*this, meanwhile);
+    });
 }
 
 void Table::pack()

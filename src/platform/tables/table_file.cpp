@@ -47,15 +47,20 @@ void TableFile::appendRecords(const TableImage& image, int firstRow)
     }
 }
 
-void TableFile::writeWhole(TableImage& image, const std::function<void()>& saveIndex)
+void TableFile::writeWhole(TableImage& image, const SaveIndex& saveIndex)
 {
     SafeSave save(lock_);
-    save.write(image.fileBytes());
-    save.write(endMark);
-    save.prepare();
-    writeNewMemos(image);
+    const QByteArrayView bytes = image.fileBytes();
+    const auto store = [&] { // reads the image only
+        save.write(bytes);
+        save.write(endMark);
+        save.prepare();
+        writeNewMemos(image);
+    };
     if (saveIndex)
-        saveIndex();
+        saveIndex(store);
+    else
+        store();
     file_.reset(); // Windows replaces no open file, and elsewhere we would go on writing to the old one
     save.commit();
     wasEdited_ = !saveIndex;

@@ -23,9 +23,12 @@ public:
     /// Adds the image's records from `firstRow` on.
     void appendRecords(const TableImage& image, int firstRow);
 
-    /// Replaces the file by a safe save. `saveIndex` runs just before the rename, so that nothing is left
-    /// that could fail once the new records are stored.
-    void writeWhole(TableImage& image, const std::function<void()>& saveIndex = {});
+    /// Saves the index; `meanwhile` is to run while the index is worked out, and before it is written.
+    using SaveIndex = std::function<void(const std::function<void()>& meanwhile)>;
+
+    /// Replaces the file by a safe save. The index is saved just before the rename, so that nothing is left
+    /// that could fail once the new records are stored; the records go to the disk while it is worked out.
+    void writeWhole(TableImage& image, const SaveIndex& saveIndex = {});
 
     /// Whether there are changes that still want a sync and a new index.
     bool wasEdited() const { return wasEdited_; }

@@ -81,7 +81,7 @@ void Table::State::takeBack(const Undo& undo)
         image.setRecord(old.row, old.bytes);
 }
 
-void Table::State::rewrite(const std::function<void()>& changes, const std::function<void()>& saveIndex)
+void Table::State::rewrite(const std::function<void()>& changes, const TableFile::SaveIndex& saveIndex)
 {
     if (!file || isRewriting_ || !edits_.empty())
         return changes();

@@ -15,7 +15,7 @@ struct Table::State {
     void change(int row, std::string_view record);
     void append(std::string_view record);
     void editRecord(const std::function<void()>& changes);
-    void rewrite(const std::function<void()>& changes, const std::function<void()>& saveIndex);
+    void rewrite(const std::function<void()>& changes, const TableFile::SaveIndex& saveIndex);
     void pack(); ///< within a rewrite
 
     TableImage image;

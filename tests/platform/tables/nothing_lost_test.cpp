@@ -85,6 +85,36 @@ TEST(NothingLost, AWriteThatFailsLeavesMemoryAndFileAsTheyWere)
     }
 }
 
+TEST(NothingLost, ALargeRewriteThatFailsAtAnyStepLeavesTheTableAsItWas)
+{
+    // Large enough for its records and memos to go to the disk while the tags are worked out on other cores
+    const SavedSample files;
+    Table large = sampleTable();
+    large.rewrite([&] {
+        while (large.count() < 25'000)
+            large.appendFrom(sampleTable());
+    });
+    large.saveAs(files.table);
+    const QStringList before = contentOf(large);
+    const QByteArray index = readFile(files.index);
+
+    Table table = Table::open(files.table);
+    const auto change = [&] {
+        table.rewrite([&] {
+            fill(table, 0);
+            fill(table, 24'000);
+        });
+    };
+    failEachStep(change, [&] {
+        EXPECT_TRUE(contentOf(table) == before);
+        EXPECT_TRUE(contentOf(Table::read(files.table)) == before);
+    });
+    QStringList after = before;
+    after[0] = after[24'000] = "Nový|1234.5|T|31.12.2013|nový popis";
+    EXPECT_TRUE(contentOf(Table::read(files.table)) == after);
+    EXPECT_NE(readFile(files.index), index);
+}
+
 TEST(NothingLost, AKillLeavesTheOldTableOrTheNewAndNoLock)
 {
     for (const Change& change : changes) {
