@@ -74,21 +74,22 @@ struct OpenGroup {
 };
 
 /// The records are surveyed in pieces of this many on all cores, and as many pieces at a time as this.
-constexpr int piecesRows = 2048;
-constexpr int piecesAtOnce = 64;
+constexpr int piecesRows = 1024;
+constexpr int piecesAtOnce = 128;
 
 } // namespace
 
 /// Copies of the bound layout for the threads of a pass. Formulas and phrases remember the last record they
 /// were given (and so do some of the caller's names), so no two threads may use one copy at the same time.
-/// They are all bound on the thread that makes the report, so that the caller's names are only ever looked up
-/// there.
 class Report::Copies {
 public:
+    /// Binding parses every formula again, so the copies are bound at once on all cores.
     Copies(const ReportLayout& layout, const Table& table, const Expression::Names& names, int count)
+        : spare_(count)
     {
-        for (int copy = 0; copy < count; ++copy)
-            spare_.push_back(std::make_unique<BoundLayout>(bindLayout(layout, table, names)));
+        inPieces(count, 1, [&](int copy, int) {
+            spare_[copy] = std::make_unique<BoundLayout>(bindLayout(layout, table, names));
+        });
     }
 
     /// The report drops the columns that no record has from every copy.

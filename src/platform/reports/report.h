@@ -53,7 +53,8 @@ enum class Details { Shown, Hidden };
 
 /// A layout filled with records: the lines that every output prints, before they are cut into pages. Making
 /// it reads each record once, for the groups, the sums and the widths; texts are made when asked for, so the
-/// table and whatever `names` refer to must outlive it.
+/// table and whatever `names` refer to must outlive it. The records are read on all cores, so `names` are
+/// looked up and evaluated on several threads at once.
 class Report {
     class Copies;
 

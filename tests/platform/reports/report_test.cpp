@@ -153,7 +153,7 @@ note Sleva se odečítá.
 
 TEST(Report, ManyRecordsGiveTheLinesSumsAndWidthsOfOnePass)
 {
-    // Groups that begin and end within the pieces in which the records are surveyed (of 2,048), at their
+    // Groups that begin and end within the pieces in which the records are surveyed (of 1,024), at their
     // edges and across them.
     const std::pair<QString, int> groups[] = {{"A", 1}, {"B", 3000}, {"C", 1095}, {"D", 2048}, {"E", 4100}};
     const QString longest = "jasan ztepilý převislý";
