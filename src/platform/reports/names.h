@@ -4,7 +4,9 @@
 
 #include <map>
 
-// How a caller hands its variables and looked-up values to a layout.
+// How a caller hands its variables and looked-up values to a layout. A report looks names up and evaluates
+// them on several threads at once, so a name changes nothing that they share: what it remembers from one
+// record to the next, it keeps for each thread.
 
 namespace orvela {
 

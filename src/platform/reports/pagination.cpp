@@ -38,8 +38,11 @@ Pagination::Pagination(const Report& report, const PageRoom& room) : report_(&re
     constexpr int linesOfPiece = 2048;
     inPieces(std::ssize(lines), linesOfPiece, [&](int begin, int end) {
         const Report::Formulas formulas = report.borrowFormulas();
-        for (int line = begin; line < end; ++line)
+        for (int line = begin; line < end; ++line) {
+            if (line + 1 < end)
+                report.willAskFor(lines[line + 1]);
             heights[line] = room.heightOf(lines[line], formulas);
+        }
     });
 
     const Report::Formulas formulas = report.borrowFormulas(); // for the headings that pages repeat

@@ -468,6 +468,11 @@ ReportCell Report::cell(const ReportLine& detail, int column, const BoundLayout&
     return {described.shown((*table_)[detail.row]), column, column, described.number.has_value()};
 }
 
+void Report::willAskFor(const ReportLine& line) const
+{
+    prefetch((*table_)[line.row].bytes());
+}
+
 int Report::sizeOf(const ReportLine& detail, int column) const
 {
     const int text = textOfColumn_[column];

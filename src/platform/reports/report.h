@@ -98,6 +98,9 @@ public:
     std::vector<ReportCell> cells(const ReportLine& line, const Formulas& formulas) const;
     ReportCell cell(const ReportLine& detail, int column, const Formulas& formulas) const;
 
+    /// A hint that the texts of the line will be asked for soon: its record is fetched from memory meanwhile.
+    void willAskFor(const ReportLine& line) const;
+
     /// The length of a detail's text in a column, as the cell has it, without making the text. Not for
     /// numbers.
     int sizeOf(const ReportLine& detail, int column) const;

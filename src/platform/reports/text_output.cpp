@@ -70,7 +70,8 @@ QStringList factRows(const ReportTexts& texts)
 class TextPages {
 public:
     TextPages(const Report& report, int linesPerPage)
-        : grid_(report, pageWidth, CharacterGrid::naturalWidth(report, 2) <= pageWidth ? 2 : 1,
+        : report_(report),
+          grid_(report, pageWidth, CharacterGrid::naturalWidth(report, 2) <= pageWidth ? 2 : 1,
                 CharacterGrid::Overflow::Fold),
           linesPerPage_(linesPerPage), firstHead_(firstHead(report.texts())),
           laterHead_(withColumnHeads(wrapped(report.texts().running, pageWidth - 1))), // less the form feed
@@ -102,7 +103,10 @@ private:
     QStringList rowsOf(int page, const Report::Formulas& formulas) const
     {
         QStringList rows = page == 0 ? firstHead_ : laterHead_;
-        for (const ReportLine& line : pages_.linesOf(page)) {
+        const std::vector<ReportLine> lines = pages_.linesOf(page);
+        for (const ReportLine& line : lines) {
+            if (&line != &lines.back()) // the rows come in the order of their keys, from all over the table
+                report_.willAskFor((&line)[1]);
             if (line.kind == ReportLine::GrandTotal)
                 rows << rule('=');
             append(rows, grid_.set(line, formulas));
@@ -138,6 +142,7 @@ private:
         return rows << rule('-');
     }
 
+    const Report& report_;
     CharacterGrid grid_;
     int linesPerPage_;
     QStringList firstHead_;
