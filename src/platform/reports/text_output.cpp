@@ -157,19 +157,25 @@ void writeText(const Report& report, const QString& path, int linesPerPage)
 {
     SafeSave file(path);
     const TextPages pages(report, linesPerPage);
-    // The pages are set in pieces on all cores, and written in their order here.
+    // The pages are set in pieces on all cores, so many at a time, and those set before are written in their
+    // order meanwhile, by a piece of their own: the first.
     constexpr int pagesOfPiece = 4;
-    constexpr int piecesAtOnce = 256;
-    std::vector<QByteArray> texts(std::min(pages.count(), pagesOfPiece * piecesAtOnce));
-    for (int start = 0; start < pages.count(); start += std::ssize(texts)) {
-        const int count = std::min<int>(std::ssize(texts), pages.count() - start);
-        inPieces(count, pagesOfPiece, [&](int begin, int end) {
+    constexpr int pagesAtOnce = 1024;
+    std::vector<QByteArray> set;
+    std::vector<QByteArray> written;
+    for (int start = 0; start < pages.count() || !written.empty(); start += pagesAtOnce) {
+        set.resize(std::clamp(pages.count() - start, 0, pagesAtOnce));
+        inPieces(pagesOfPiece + std::ssize(set), pagesOfPiece, [&](int begin, int end) {
+            if (begin == 0) {
+                for (const QByteArray& text : written)
+                    file.write(text);
+                return;
+            }
             const Report::Formulas formulas = report.borrowFormulas();
-            for (int page = begin; page < end; ++page)
-                texts[page] = pages.textOf(start + page, formulas);
+            for (int page = begin - pagesOfPiece; page < end - pagesOfPiece; ++page)
+                set[page] = pages.textOf(start + page, formulas);
         });
-        for (int page = 0; page < count; ++page)
-            file.write(texts[page]);
+        std::swap(set, written);
     }
     file.commit();
 }
