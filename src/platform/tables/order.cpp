@@ -1,10 +1,16 @@
 #include "platform/tables/order.h"
 
+#include "platform/basics/parallel.h"
 #include "platform/files/czech.h"
 #include "platform/tables/key_column.h"
 
+#include <optional>
+
 namespace orvela {
 namespace {
+
+/// From this many records on, the terms of an order are worked out on several cores.
+constexpr int recordsWorthAThread = 20'000;
 
 std::string readingKey(const Value& value)
 {
@@ -26,15 +32,28 @@ Order::Order(const Table& table, const Tag& tag, Filter filter)
         terms_.emplace_back(term, table);
 }
 
+// The rows are listed, and each term's column of keys is worked out, each in a piece of its own on all cores
+// when the table is large. The terms' pieces come from the last term to the first, as they were worked out
+// one after the other, so that what fails first fails as it did then.
 Rows Order::rows() const
 {
+    const int terms = std::ssize(terms_);
+    std::vector<std::optional<KeyColumn>> columns(terms);
     Rows rows;
-    for (int row = 0; row < table_->count(); ++row) {
-        if (lists(row))
-            rows.push_back(row);
-    }
-    for (auto term = terms_.rbegin(); term != terms_.rend(); ++term)
-        KeyColumn(*table_, *term, readingKey).sort(rows);
+    inPieces(terms + 1, table_->count() < recordsWorthAThread ? terms + 1 : 1, [&](int begin, int end) {
+        for (int piece = begin; piece < end; ++piece) {
+            if (piece == 0) {
+                for (int row = 0; row < table_->count(); ++row) {
+                    if (lists(row))
+                        rows.push_back(row);
+                }
+            } else {
+                columns[terms - piece].emplace(*table_, terms_[terms - piece], readingKey);
+            }
+        }
+    });
+    for (auto column = columns.rbegin(); column != columns.rend(); ++column)
+        (*column)->sort(rows);
     return rows;
 }
 

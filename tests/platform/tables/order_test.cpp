@@ -38,6 +38,31 @@ TEST(Order, GoesTermByTermAndKeepsEqualRecordsInTheirOrder)
     EXPECT_EQ(Order(table, {.key = "-druh+STR(druh)"}, {}).rows(), (Rows{0, 1, 2, 3, 4, 5}));
 }
 
+// A large table has its terms worked out on several cores at once.
+TEST(Order, ALargeTableIsOrderedAsRecordByRecordComparisonsSay)
+{
+    std::minstd_rand random;
+    std::vector<std::pair<QString, double>> records;
+    for (int record = 0; record < 30'000; ++record)
+        records.emplace_back(QString::number(random() % 500), static_cast<double>(random() % 7) - 2);
+    Table table = parcels(records);
+    for (int row = 0; row < table.count(); row += 97)
+        table.setDeleted(row, true);
+
+    const Filter odd = [](Row row) { return row.index() % 2 == 1; };
+    for (const auto& [tag, filter] : {std::pair{"obe", Filter()}, {"kladne", odd}}) {
+        SCOPED_TRACE(tag);
+        const Order order(table, *table.findTag(tag), filter);
+        Rows expected;
+        for (int row = 0; row < table.count(); ++row) {
+            if (order.lists(row))
+                expected.push_back(row);
+        }
+        std::ranges::stable_sort(expected, [&](int row, int other) { return order.isBefore(row, other); });
+        EXPECT_EQ(order.rows(), expected);
+    }
+}
+
 TEST(Lookup, FindsTheFirstKeyThatBeginsWithThePrefix)
 {
     Table table = parcels({{"3kx", 5}, {"3k", 7}, {"3k", 7}, {" 1", 0}, {"", 1}, {"9z", 9}});
