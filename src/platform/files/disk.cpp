@@ -97,6 +97,11 @@ void WritableFile::sync()
     step(path_, [&] { return os::syncFile(file_.handle()); });
 }
 
+void WritableFile::startWriting(qint64 position, qint64 size)
+{
+    os::startWriting(file_.handle(), position, size);
+}
+
 void WritableFile::replaceOriginal()
 {
     file_.close();

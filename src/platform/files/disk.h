@@ -32,6 +32,9 @@ public:
     void sync();
     void replaceOriginal();
 
+    /// Lets the system begin to write these bytes to the disk; no step of its own.
+    void startWriting(qint64 position, qint64 size);
+
     // These take a failed write back. They need no new space, and leave the reporting to that failure.
     void restore(qint64 position, QByteArrayView bytes);
     void cutAt(qint64 size);

@@ -11,6 +11,10 @@ namespace {
 
 constexpr qsizetype bufferSize = 256 * 1024;
 
+/// A large file goes to the disk in parts of this size while it is written, so that the sync at its end,
+/// which comes before it replaces the old one, waits for little more than the last part.
+constexpr qint64 writtenAhead = 8 * 1024 * 1024;
+
 } // namespace
 
 struct SafeSave::State {
@@ -25,6 +29,10 @@ struct SafeSave::State {
         file.write(written, bytes);
         written += bytes.size();
         isSynced = false;
+        if (written - onTheWay >= writtenAhead) {
+            file.startWriting(onTheWay, written - onTheWay);
+            onTheWay = written;
+        }
     }
 
     void flush()
@@ -37,6 +45,7 @@ struct SafeSave::State {
     WritableFile file;
     QByteArray buffer;
     qint64 written = 0;
+    qint64 onTheWay = 0; ///< the bytes before it are on their way to the disk
     bool isSynced = false;
 };
 

@@ -50,6 +50,8 @@ bool replaceFile(const QString& source, const QString& target)
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
+void startWriting(int, std::int64_t, std::int64_t) {}
+
 void prepareToFill(char*, std::size_t) {}
 
 LockResult lockFile(const QString& path, LockHandle& handle)
@@ -112,6 +114,14 @@ bool replaceFile(const QString& source, const QString& target)
         close(folder);
     }
     return true;
+}
+
+void startWriting([[maybe_unused]] int descriptor, [[maybe_unused]] std::int64_t offset,
+                  [[maybe_unused]] std::int64_t size)
+{
+#ifdef SYNC_FILE_RANGE_WRITE
+    sync_file_range(descriptor, offset, size, SYNC_FILE_RANGE_WRITE);
+#endif
 }
 
 void prepareToFill([[maybe_unused]] char* buffer, [[maybe_unused]] std::size_t size)

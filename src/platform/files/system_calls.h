@@ -18,6 +18,10 @@ bool isWriteProtected(std::error_code error);
 /// Waits until what was written to an open file is on the disk.
 bool syncFile(int descriptor);
 
+/// A hint to begin writing this part of an open file to the disk now, so that the sync at the end has less
+/// left to do. It changes nothing of what a sync promises, and a system without it ignores it.
+void startWriting(int descriptor, std::int64_t offset, std::int64_t size);
+
 /// Puts `source` in the place of `target` in one step, and makes that last through a power cut.
 bool replaceFile(const QString& source, const QString& target);
 
