@@ -142,8 +142,8 @@ constexpr Operation all[]{
     {"open and show the editor", openEditor, 5},
     {"change the order of the list", changeOrder, 3},
     {"recompute, save, write index", recompute, 20},
-    {"annex to a text file", annexToText, 30, 3, 1},
-    {"first page of the preview", previewFirstPage, 20, 3, 1},
+    {"annex to a text file", annexToText, 30, 3},
+    {"first page of the preview", previewFirstPage, 20, 3},
     {"leave a box", leaveBox, 0, 101, 101, true},
     {"move to the next record", moveToNext, 0, 101, 101, true},
 };
