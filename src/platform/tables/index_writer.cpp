@@ -116,9 +116,6 @@ struct TagWork {
     int keySize = 0;
 };
 
-/// The tags of a table may be built each on a core of its own once there are this many records.
-constexpr int recordsWorthAThread = 20'000;
-
 class IndexWriter {
 public:
     explicit IndexWriter(const Table& table) : table_(table) {}

@@ -6,6 +6,10 @@
 
 namespace orvela {
 
+/// From this many records on, the key columns of an index's tags or an order's terms are worked out each on a
+/// core of its own.
+constexpr int recordsWorthAThread = 20'000;
+
 /// One term of a key, worked out for all records of a table. Records repeat their values a lot, so the term
 /// is computed and compared once for each distinct value, and sorting the records only counts their ranks.
 class KeyColumn {

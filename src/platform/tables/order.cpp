@@ -9,9 +9,6 @@
 namespace orvela {
 namespace {
 
-/// From this many records on, the terms of an order are worked out on several cores.
-constexpr int recordsWorthAThread = 20'000;
-
 std::string readingKey(const Value& value)
 {
     const auto* text = std::get_if<QString>(&value);
