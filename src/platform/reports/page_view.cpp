@@ -1,6 +1,5 @@
 #include "platform/reports/page_view.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -118,26 +117,6 @@ void PageView::paintEvent(QPaintEvent*)
 void PageView::resizeEvent(QResizeEvent*)
 {
     setFit(fit_);
-}
-
-void PageView::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_PageDown:
-        return goTo(page() + 1);
-    case Qt::Key_PageUp:
-        return goTo(page() - 1);
-    case Qt::Key_Home:
-        return goTo(0);
-    case Qt::Key_End:
-        return goTo(pages_.count() - 1);
-    case Qt::Key_Plus:
-        return zoomIn();
-    case Qt::Key_Minus:
-        return zoomOut();
-    default:
-        QAbstractScrollArea::keyPressEvent(event);
-    }
 }
 
 void PageView::scrollContentsBy(int, int)

@@ -19,6 +19,17 @@ public:
     {
         resize(screen()->availableSize() * 0.94);
         onKey(QKeySequence::Print, [this] { printPages(); });
+        // Whichever control has the focus, these keys turn the pages and zoom.
+        const std::pair<Qt::Key, Step> keys[]{
+            {Qt::Key_PageDown, [this] { view_.goTo(view_.page() + 1); }},
+            {Qt::Key_PageUp, [this] { view_.goTo(view_.page() - 1); }},
+            {Qt::Key_Home, [this] { view_.goTo(0); }},
+            {Qt::Key_End, [this] { view_.goTo(pages_.count() - 1); }},
+            {Qt::Key_Plus, [this] { view_.zoomIn(); }},
+            {Qt::Key_Minus, [this] { view_.zoomOut(); }},
+        };
+        for (const auto& [key, step] : keys)
+            onKey(key, step);
     }
 
     QWidget& makeContent()

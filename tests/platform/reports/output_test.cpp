@@ -188,13 +188,15 @@ TEST(Preview, TurnsPagesAndZoomsByKeys)
     drive([&] { preview(pages); },
           [&](User& user) {
               user.sees("Náhled tisku – Ceník");
-              const std::pair<const char*, int> steps[] = {{"PgUp", 1},
-                                                           {"PgDown PgDown", 3},
-                                                           {"+ + + + + + + +", 3},
-                                                           {"End", pages.count()},
-                                                           {"PgDown PgUp", pages.count() - 1},
-                                                           {"Home - - - - - - - -", 1},
-                                                           {"PgDown", 2}};
+              const std::pair<const char*, int> steps[] = {
+                  {"PgUp", 1},
+                  {"PgDown PgDown", 3},
+                  {"+ + + + + + + +", 3},
+                  {"End", pages.count()},
+                  {"PgDown PgUp", pages.count() - 1},
+                  {"Home - - - - - - - -", 1},
+                  {"PgDown", 2},
+                  {"Tab Tab PgDown End", pages.count()}}; // from a tool
               for (const auto& [keys, page] : steps) {
                   user.press(keys);
                   EXPECT_EQ(user.shown("Strana").trimmed(), QString::number(page)) << keys;
