@@ -208,12 +208,16 @@ TEST_F(SelectionCriteria, NumbersAndATypedDigitSelectAndTheLastTokenCanBeTakenBa
 
 TEST_F(SelectionCriteria, AnUnusableCriterionOrANameThatWouldReplaceAnotherFileIsRefused)
 {
-    // An operator without a value: the message says so, and nothing is asked or written.
+    // An operator without a value: the message says so, the builder stays with the criterion to be mended,
+    // and nothing is asked or written.
     menu("5.6.1", [](User& user) {
         pickValuation(user);
         user.sees("Zadání kritérií výběru");
         user.press(row(10) + " Enter Alt+R Alt+O");
         user.answers("Výběrové kritérium nelze použít: za = chybí pole nebo hodnota.");
+        user.sees("Zadání kritérií výběru");
+        EXPECT_TRUE(user.shown("dotaz").endsWith(" =")) << user.shown("dotaz").toStdString();
+        user.press("Alt+K");
     });
     // The name must keep the kind's prefix, may not be the source's, and follows the rule of new names.
     menu("5.6.1", [](User& user) {
