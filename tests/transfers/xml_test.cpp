@@ -34,7 +34,8 @@ TEST_F(XmlReader, WritesALineForEachSpeciesEachStoreyWithoutOneAndEachLandItem)
     EXPECT_THAT(linesOf("lesy_kBZ.FST"),
                 ElementsAre("@", "&", "8", "ODD", "DIL", "POR", "PAS_OHR", "KU_NAZ", "BZL", "BZL_P", "NIC",
                             "1", "7@a@@A@Křtiny@A &amp;@0.12@"));
-    EXPECT_THAT(linesOf("lesy_kJP.FST").mid(12), ElementsAre("1", "7@a@@@Nenalezen 99999@JP1@0.5@2@"));
+    EXPECT_THAT(linesOf("lesy_kJP.FST").mid(10),
+                ElementsAre("JP_DRUH", "DRUH_POZ", "NIC", "1", "7@a@@@Nenalezen 99999@JP1@0.5@@2@"));
 }
 
 TEST_F(XmlReader, RefusesAFileOnOneLineAndTakesItAfterTheAddOn)
