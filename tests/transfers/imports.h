@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QMessageBox>
 
 #include <map>
 
@@ -94,6 +95,13 @@ protected:
         return lines;
     }
 
+    /// The text of the message on top, before the script answers it.
+    static QString messageText(User& user)
+    {
+        const auto* box = qobject_cast<QMessageBox*>(user.modalWindow());
+        return box ? box->text() : QString();
+    }
+
     /// Works the system's file chooser.
     static void chooseFile(User& user, const QString& title, const QString& path)
     {
@@ -160,6 +168,14 @@ protected:
     {
         Record result = stored(record);
         valueInBatch(result, workspace->regulation(), method);
+        return stored(result);
+    }
+
+    /// The same, recomputed as the recomputation of that method does it, with the ages as they are.
+    Record recomputed(const Record& record, ValuationMethod method = ValuationMethod::AgeValueFactors)
+    {
+        Record result = stored(record);
+        prep(result, workspace->regulation(), {method, AgeMode::Keep});
         return stored(result);
     }
 
