@@ -301,6 +301,8 @@ void completeAppended(Workspace& workspace, TargetDataSet& target, const Deducti
 {
     const Regulation& regulation = workspace.regulation();
     const Records<Record> records(target.records);
+    const int dif = target.header.dif(); // by today's date, once
+    const ValuationMethod method = methodOf(target.file.kind());
     Progress progress(importHeading, target.file.name());
     StoreyCounts storeys;
     for (int row = target.firstNew; row < target.records.count(); ++row) {
@@ -315,8 +317,7 @@ void completeAppended(Workspace& workspace, TargetDataSet& target, const Deducti
             Record record = records.read(target.records[row]);
             if (std::ranges::find(damaged, row) == damaged.end()) {
                 Record completed = record;
-                pre_tst(completed, deductions, target.header.dif(), regulation, methodOf(target.file.kind()),
-                        storeys[storeyOf(record)] == 1);
+                pre_tst(completed, deductions, dif, regulation, method, storeys[storeyOf(record)] == 1);
                 if (!dropTooWide(completed)) {
                     records.write(target.records, row, completed);
                     continue;

@@ -11,11 +11,17 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvela {
 
 bool fitsField(double value, int width, int decimals)
 {
+    // A number well inside the field fits without being written out: with a sign, its whole part rounded
+    // and its decimals.
+    const int wholeDigits = width - 1 - (decimals > 0 ? decimals + 1 : 0);
+    if (wholeDigits >= 1 && wholeDigits < 16 && std::abs(value) < std::pow(10.0, wholeDigits) - 1)
+        return true;
     return QString::number(rounded(value, decimals), 'f', decimals).size() <= width;
 }
 
@@ -101,6 +107,8 @@ void ImportNotes::noteCut(int row, const Record& record)
     for (const RecordField<Record>& field : Record::fields()) {
         const auto* text = std::get_if<std::string Record::*>(&field.member);
         if (!text)
+            continue;
+        if (std::ssize(record.**text) <= field.width) // no character is shorter than its byte
             continue;
         const QString read = QString::fromStdString(record.**text);
         if (read.size() > field.width)

@@ -1,4 +1,5 @@
 #include "imports.h"
+#include "transfers/imported_records.h"
 
 namespace orvela {
 namespace {
@@ -173,6 +174,18 @@ TEST_F(FstImports, XmlPlanBecomesRecordsOfANewDataSetAndThenOfAnExistingOne)
     all.push_back(valued(bare));
     all.push_back(stored(other));
     EXPECT_THAT(readRecords(file), ElementsAreArray(all));
+}
+
+TEST(ImportedRecords, NumberFitsItsFieldAsItWouldBeWritten)
+{
+    const std::tuple<double, int, int, bool> cases[] = {
+        {99999999, 8, 0, true},   {100000000, 8, 0, false},  {-9999999, 8, 0, true},
+        {-10000000, 8, 0, false}, {99999999.6, 8, 0, false}, {999.9999, 8, 4, true},
+        {-99.99994, 8, 4, true},  {9999.99995, 8, 4, false}, {9, 1, 0, true},
+        {-1, 1, 0, false},        {0.5, 1, 0, true},         {9.5, 1, 0, false},
+    };
+    for (const auto& [value, width, decimals, fits] : cases)
+        EXPECT_EQ(fitsField(value, width, decimals), fits) << value << ' ' << width << ' ' << decimals;
 }
 
 /// An FST file of these fields, one record a line.
