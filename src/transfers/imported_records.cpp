@@ -7,7 +7,6 @@
 #include "workspace/workspace.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QString>
 
 #include <algorithm>
@@ -58,9 +57,15 @@ QString nameOf(std::string_view field)
     return QString::fromUtf8(field.data(), qsizetype(field.size()));
 }
 
+/// As the file would give it: with a decimal point, and without the zeros that end its decimals.
 QString figure(double value)
 {
-    return QString::number(value, 'f', 6).remove(QRegularExpression("\\.?0+$"));
+    QString text = QString::number(value, 'f', 6);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
 }
 
 /// "věta 3" or "věty 3, 5, 8", and how many more beyond the first few.
@@ -137,7 +142,7 @@ bool ImportNotes::noteImpossible(int row, const Record& record)
 bool ImportNotes::dropTooWide(int row, Record& record)
 {
     return orvela::dropTooWide(record, [&](std::string_view field, double value) {
-        impossible_.push_back({row, nameOf(field), figure(value), {}});
+        cut_.push_back({row, nameOf(field), figure(value), "0"});
     });
 }
 
@@ -167,8 +172,9 @@ void ImportNotes::tell() const
              << "Nepřípustné hodnoty, věty zůstaly neúplné a neoceněné:" << listed(impossible_, false);
     if (!cut_.empty())
         text << ""
-             << "Hodnoty delší než jejich položka, uloženy zkrácené (zkrácená označení mohou"
-             << "sloučit porosty, zkontrolujte je před tiskem):" << listed(cut_, true);
+             << "Hodnoty, které se nevešly do své položky (věta s takovým číslem zůstala neúplná a neoceněná;"
+             << "zkrácené označení může sloučit dva porosty, zkontrolujte je před tiskem):"
+             << listed(cut_, true);
     orvela::tell(text.join('\n'), "Zpráva o Importu dat");
 }
 

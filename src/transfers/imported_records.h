@@ -63,7 +63,7 @@ public:
     /// stays incomplete and unvalued.
     bool noteImpossible(int row, const Record& record);
 
-    /// `dropTooWide`, which notes each number dropped.
+    /// `dropTooWide`, which notes each number dropped among what did not fit.
     bool dropTooWide(int row, Record& record);
 
     /// Follows the records that a selection keeps. Call it before the records marked "*" from `firstNew`

@@ -334,7 +334,7 @@ TEST_F(FstImports, IdentifiersThatDontFitAreListedWithWhatIsStored)
               QString("věta 1, x41: \"A12\" uloženo jako \"A1\""),
               "věta 1, katastr: \"" + name + "\" uloženo jako \"" + name.left(30).trimmed() + "\""})
             EXPECT_TRUE(message.contains(line)) << message.toStdString();
-        user.answers("sloučit porosty");
+        user.answers("sloučit dva porosty");
     });
     const Record record = readRecords({*workspace, importedData, "&Les.dbf"}).at(0);
     EXPECT_EQ(std::pair(record.x40, record.x41), std::pair(std::string("999"), std::string("A1")));
