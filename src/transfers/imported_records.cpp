@@ -18,8 +18,10 @@ bool fitsField(double value, int width, int decimals)
 {
     // A number well inside the field fits without being written out: with a sign, its whole part rounded
     // and its decimals.
+    static constexpr double tens[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const int wholeDigits = width - 1 - (decimals > 0 ? decimals + 1 : 0);
-    if (wholeDigits >= 1 && wholeDigits < 16 && std::abs(value) < std::pow(10.0, wholeDigits) - 1)
+    if (wholeDigits >= 1 && wholeDigits < std::ssize(tens) && std::abs(value) < tens[wholeDigits] - 1)
         return true;
     return QString::number(rounded(value, decimals), 'f', decimals).size() <= width;
 }
