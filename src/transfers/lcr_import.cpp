@@ -43,8 +43,40 @@ QString textOf(const QByteArray& bytes)
     return utf8.hasError() ? decoded(content) : text;
 }
 
-/// Empties the work table and fills it from the transfer file, its heading left out. A missing file gives
-/// no rows.
+/// The earlier records are recomputed with their ages as they are, and the new ones are valued; both as a
+/// recomputation of the target's kind values them.
+void appendAndValue(Workspace& workspace, TargetDataSet& target, const Table& work, int shift)
+{
+    const Regulation& regulation = workspace.regulation();
+    const ValuationMethod method = methodOf(target.file.kind());
+    const Records<Record> records(target.records);
+    const CadastralNames cadastralName = cadastralNames(workspace);
+    Progress progress("Import a výpočet ocenění v souboru: ", target.file.name());
+    target.records.rewrite([&] {
+        for (int row = 0; row < target.firstNew; ++row) {
+            if (!target.records[row].isDeleted())
+                records.change(target.records, row, [&](Record& record) {
+                    prep(record, regulation, {method, AgeMode::Keep});
+                });
+        }
+        for (int row = 0; row < work.count(); ++row) {
+            progress.ind(work.count(), row + 1);
+            Record record = lcrRecord(work[row], target.owner, shift, cadastralName);
+            const bool damaged = dropTooWide(record);
+            Record valued = record;
+            valueInBatch(valued, regulation, method);
+            if (damaged || dropTooWide(valued)) {
+                record.tf = false;
+                records.append(target.records, record);
+            } else {
+                records.append(target.records, valued);
+            }
+        }
+    });
+}
+
+} // namespace
+
 Table readTransferFile(const Workspace& workspace)
 {
     Table work = Table::read(workTable(workspace)).copyStructure();
@@ -79,7 +111,6 @@ Table readTransferFile(const Workspace& workspace)
     return work;
 }
 
-/// imp_lcr: the record of one row of the work table.
 Record lcrRecord(Row row, const QString& owner, int shift, const CadastralNames& cadastralName)
 {
     Record record;
@@ -106,40 +137,6 @@ Record lcrRecord(Row row, const QString& owner, int shift, const CadastralNames&
     record.tf = true;
     return record;
 }
-
-/// The earlier records are recomputed with their ages as they are, and the new ones are valued; both as a
-/// recomputation of the target's kind values them.
-void appendAndValue(Workspace& workspace, TargetDataSet& target, const Table& work, int shift)
-{
-    const Regulation& regulation = workspace.regulation();
-    const ValuationMethod method = methodOf(target.file.kind());
-    const Records<Record> records(target.records);
-    const CadastralNames cadastralName = cadastralNames(workspace);
-    Progress progress("Import a výpočet ocenění v souboru: ", target.file.name());
-    target.records.rewrite([&] {
-        for (int row = 0; row < target.firstNew; ++row) {
-            if (!target.records[row].isDeleted())
-                records.change(target.records, row, [&](Record& record) {
-                    prep(record, regulation, {method, AgeMode::Keep});
-                });
-        }
-        for (int row = 0; row < work.count(); ++row) {
-            progress.ind(work.count(), row + 1);
-            Record record = lcrRecord(work[row], target.owner, shift, cadastralName);
-            const bool damaged = dropTooWide(record);
-            Record valued = record;
-            valueInBatch(valued, regulation, method);
-            if (damaged || dropTooWide(valued)) {
-                record.tf = false;
-                records.append(target.records, record);
-            } else {
-                records.append(target.records, valued);
-            }
-        }
-    });
-}
-
-} // namespace
 
 void pre_lcr(Workspace& workspace)
 {
