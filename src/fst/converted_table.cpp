@@ -79,13 +79,16 @@ Table convertedTable(const FstFile& file, const std::vector<DefinitionLine>& def
             sources.emplace_back(*column, position);
     }
 
+    // Before the records: "@", "&", the count of fields, their names and the count of records.
+    const qsizetype firstRecordLine = file.fields.size() + 5;
     for (std::size_t record = 0; record < file.records.size(); ++record) {
         const int row = table.append();
         for (const auto& [column, position] : sources) {
             const Field& field = table.fields()[column];
             QString value = file.records[record][position];
             const auto fail = [&](const QString& cause) {
-                throw FileFailure(path, QString("má ve větě %1 v položce %2 %3")
+                throw FileFailure(path, QString("má na řádku %1 ve větě %2 v položce %3 %4")
+                                            .arg(firstRecordLine + record)
                                             .arg(record + 1)
                                             .arg(file.fields[position], cause));
             };
