@@ -3,6 +3,7 @@
 #include "platform/files/safe_save.h"
 #include "platform/tables/order.h"
 #include "samples.h"
+#include "seeds.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -114,6 +115,7 @@ void makeSeeds(const QString& folder)
         seeds.add("variables",
                   QJsonDocument::fromJson(readFile(lists + name)).toJson(QJsonDocument::Compact));
     addExpressions(seeds);
+    addReaderSeeds([&](const QString& reader, const QByteArray& bytes) { seeds.add(reader, bytes); });
 }
 
 } // namespace

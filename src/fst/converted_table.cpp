@@ -81,6 +81,8 @@ Table convertedTable(const FstFile& file, const std::vector<DefinitionLine>& def
     }
 
     std::vector<bool> filled(table.fields().size());
+    // Before the records: "@", "&", the count of fields, their names and the count of records.
+    const qsizetype firstRecordLine = file.fields.size() + 5;
     for (std::size_t record = 0; record < file.records.size(); ++record) {
         const int row = table.append();
         filled.assign(filled.size(), false);
@@ -91,7 +93,8 @@ Table convertedTable(const FstFile& file, const std::vector<DefinitionLine>& def
                 continue;
             filled[column] = !value.trimmed().isEmpty();
             const auto fail = [&](const QString& cause) {
-                throw FileFailure(path, QString("má ve větě %1 v položce %2 %3")
+                throw FileFailure(path, QString("má na řádku %1 ve větě %2 v položce %3 %4")
+                                            .arg(firstRecordLine + record)
                                             .arg(record + 1)
                                             .arg(file.fields[position], cause));
             };

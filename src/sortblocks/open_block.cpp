@@ -1,5 +1,6 @@
 #include "sortblocks/open_block.h"
 
+#include "platform/forms/notices.h"
 #include "sorttables/assortments.h"
 #include "workspace/workspace.h"
 
@@ -47,6 +48,7 @@ std::array<std::string, assortmentCount> namesOf(const Table& table)
 
 OpenBlock openWith(Table (*load)(const QString&, Tags), const Workspace& workspace, const DataSetFile& file)
 {
+    const auto busy = busyReading(file);
     return {workspace, file, load(file.path(), file.kind().layout().tags), readHeader(file.headerPath())};
 }
 
@@ -73,6 +75,7 @@ OpenBlock opensrtForReading(const Workspace& workspace, const DataSetFile& file)
 void sortimentAll(OpenBlock& block, const BlockModels& models, const Regulation& regulation,
                   bool growthTables)
 {
+    const auto busy = busyWith(Work::Sortimenting, block.table.count());
     const SortimentationModels view = models.view();
     block.table.rewrite([&] {
         for (int row = 0; row < block.table.count(); ++row) {

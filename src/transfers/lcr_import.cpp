@@ -43,70 +43,6 @@ QString textOf(const QByteArray& bytes)
     return utf8.hasError() ? decoded(content) : text;
 }
 
-/// Empties the work table and fills it from the transfer file, its heading left out. A missing file gives
-/// no rows.
-Table readTransferFile(const Workspace& workspace)
-{
-    Table work = Table::read(workTable(workspace)).copyStructure();
-    const QString path = transferFile(workspace);
-    if (!fileExists(path))
-        return work;
-    std::vector<QStringList> lines = parseCsv(textOf(readFile(path)), path);
-    for (std::size_t line = 1; line < lines.size(); ++line) {
-        const int row = work.append();
-        for (int column = 0; column < std::ssize(work.fields()) && column < lines[line].size(); ++column) {
-            const Field& field = work.fields()[column];
-            const QString cell = lines[line][column].trimmed();
-            try {
-                if (field.type != FieldType::Numeric) {
-                    work.set(row, column, cell);
-                    continue;
-                }
-                bool isNumber = true;
-                const double number =
-                    cell.isEmpty() ? 0 : QString(cell).replace(',', '.').toDouble(&isNumber);
-                if (!isNumber)
-                    throw Failure("");
-                work.set(row, column, number);
-            } catch (const Failure&) {
-                throw FileFailure(path,
-                                  QString("má na řádku %1 v poli %2 hodnotu \"%3\", kterou nelze převzít")
-                                      .arg(line + 1)
-                                      .arg(field.name, cell));
-            }
-        }
-    }
-    return work;
-}
-
-/// imp_lcr: the record of one row of the work table.
-Record lcrRecord(Row row, const QString& owner, int shift, const CadastralNames& cadastralName)
-{
-    Record record;
-    record.ico = owner.toStdString();
-    record.dr_p = forestLand;
-    record.x40 = QString::number(row.number("x40")).toStdString();
-    record.x41 = row.text("x41").toStdString();
-    record.y39 = row.text("y39").toStdString();
-    record.x411 = row.text("x411").toStdString();
-    record.p21_p21ch = row.text("p21_p21ch").toStdString();
-    record.p17 = row.number("p17") * squareMetresInHectare;
-    record.zast = row.number("zast");
-    record.p25 = row.number("p25") * squareMetresInHectare * record.zast / 100;
-    record.katastr = cadastralName(row.text("katastr").trimmed()).toStdString();
-    record.hs = static_cast<int>(row.number("hs"));
-    record.obm = static_cast<int>(row.number("obm"));
-    record.p18 = static_cast<int>(row.number("p18"));
-    record.p22 = row.number("p22");
-    record.p28 = static_cast<int>(row.number("p28"));
-    record.bos = static_cast<int>(row.number("bos"));
-    const QString species = QString::number(static_cast<int>(row.number("s55")));
-    record.s55 = (species.size() == 1 ? ' ' + species : species).toStdString();
-    record.veku = record.p18 + shift;
-    record.tf = true;
-    return record;
-}
-
 /// The earlier records are recomputed with their ages as they are, and the new ones are valued as the same
 /// recomputation values them once they are stored, so that a row gets the same values on its first import
 /// as on any later one. A clearing alone in its storey covers all of it.
@@ -151,6 +87,67 @@ void appendAndValue(Workspace& workspace, TargetDataSet& target, const Table& wo
 }
 
 } // namespace
+
+Table readTransferFile(const Workspace& workspace)
+{
+    Table work = Table::read(workTable(workspace)).copyStructure();
+    const QString path = transferFile(workspace);
+    if (!fileExists(path))
+        return work;
+    std::vector<QStringList> lines = parseCsv(textOf(readFile(path)), path);
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        const int row = work.append();
+        for (int column = 0; column < std::ssize(work.fields()) && column < lines[line].size(); ++column) {
+            const Field& field = work.fields()[column];
+            const QString cell = lines[line][column].trimmed();
+            try {
+                if (field.type != FieldType::Numeric) {
+                    work.set(row, column, cell);
+                    continue;
+                }
+                bool isNumber = true;
+                const double number =
+                    cell.isEmpty() ? 0 : QString(cell).replace(',', '.').toDouble(&isNumber);
+                if (!isNumber)
+                    throw Failure("");
+                work.set(row, column, number);
+            } catch (const Failure&) {
+                throw FileFailure(path,
+                                  QString("má na řádku %1 v poli %2 hodnotu \"%3\", kterou nelze převzít")
+                                      .arg(line + 1)
+                                      .arg(field.name, cell));
+            }
+        }
+    }
+    return work;
+}
+
+Record lcrRecord(Row row, const QString& owner, int shift, const CadastralNames& cadastralName)
+{
+    Record record;
+    record.ico = owner.toStdString();
+    record.dr_p = forestLand;
+    record.x40 = QString::number(row.number("x40")).toStdString();
+    record.x41 = row.text("x41").toStdString();
+    record.y39 = row.text("y39").toStdString();
+    record.x411 = row.text("x411").toStdString();
+    record.p21_p21ch = row.text("p21_p21ch").toStdString();
+    record.p17 = row.number("p17") * squareMetresInHectare;
+    record.zast = row.number("zast");
+    record.p25 = row.number("p25") * squareMetresInHectare * record.zast / 100;
+    record.katastr = cadastralName(row.text("katastr").trimmed()).toStdString();
+    record.hs = static_cast<int>(row.number("hs"));
+    record.obm = static_cast<int>(row.number("obm"));
+    record.p18 = static_cast<int>(row.number("p18"));
+    record.p22 = row.number("p22");
+    record.p28 = static_cast<int>(row.number("p28"));
+    record.bos = static_cast<int>(row.number("bos"));
+    const QString species = QString::number(static_cast<int>(row.number("s55")));
+    record.s55 = (species.size() == 1 ? ' ' + species : species).toStdString();
+    record.veku = record.p18 + shift;
+    record.tf = true;
+    return record;
+}
 
 void pre_lcr(Workspace& workspace)
 {

@@ -248,6 +248,18 @@ TEST_F(SelectionCriteria, AnUnusableCriterionOrANameThatWouldReplaceAnotherFileI
     });
     EXPECT_THAT(dataFiles(), UnorderedElementsAre("#Les.dbf", "#Les.CDX", "1Les.dbf"));
     EXPECT_THAT(criteria(), testing::IsEmpty());
+
+    // Brackets too deep to be evaluated end the command with a message, without a subset.
+    const QString deep = QString(" (").repeated(12000) + " P25 > 0" + QString(" )").repeated(12000);
+    addCriterion("#Hluboke", deep);
+    menu("5.6.2", [](User& user) {
+        pickValuation(user);
+        user.sees("Prohlížení a editace registru kritérií (Query)");
+        user.press("Alt+V");
+        user.answers("Výběrové kritérium nelze použít: do sebe je vnořeno víc než 100 závorek.");
+    });
+    EXPECT_THAT(dataFiles(), UnorderedElementsAre("#Les.dbf", "#Les.CDX", "1Les.dbf"));
+    EXPECT_THAT(criteria(), ElementsAre(std::pair("#Hluboke", deep)));
 }
 
 TEST_F(SelectionCriteria, AProposalLongerThanTheBoxIsKeptWholeSoThatTheSourceStays)

@@ -72,10 +72,7 @@ protected:
     /// The files that are neither as they were before this step nor as they are after it.
     QStringList neitherOldNorNew(const StoredData& found, int step) const
     {
-        QStringList names = differences(found, states[step]);
-        names.removeIf(
-            [&](const QString& name) { return found.value(name) == states[step + 1].value(name); });
-        return names;
+        return orvela::neitherOldNorNew(found, states[step], states[step + 1]);
     }
 
     std::vector<StoredData> states;

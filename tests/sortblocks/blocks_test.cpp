@@ -3,9 +3,14 @@
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
 #include "platform/tables/records.h"
+#include "records/layouts.h"
 #include "support/data_sets.h"
 #include "support/printouts.h"
 #include "support/program.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
 
 namespace orvela {
 namespace {
@@ -343,6 +348,69 @@ TEST_F(Blocks, BothPrintoutsGiveTheBlockTotalsToATextFileAndADocument)
         const QStringList document = linesOfDocument(workspace->pthsr + "SI_#LES_PZ.DOC");
         EXPECT_TRUE(document.filter("330 000,00").size() >= 1) << document.join('\n').toStdString();
     }
+}
+
+/// The captions of the windows in the order in which they are shown; the busy notice is "busy".
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+
+    /// Those shown after the one of this caption.
+    QStringList after(const QString& caption) const { return captions_.mid(captions_.indexOf(caption) + 1); }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        const auto* window = qobject_cast<QWidget*>(object);
+        if (event->type() == QEvent::Show && window && window->isWindow()) {
+            const bool busy = std::ranges::any_of(window->findChildren<QLabel*>(), [](const QLabel* label) {
+                return label->text().startsWith("Prosím o chvíli strpení");
+            });
+            captions_ << (busy ? "busy" : window->windowTitle().trimmed());
+        }
+        return false;
+    }
+
+private:
+    QStringList captions_;
+};
+
+TEST_F(Blocks, SortimentingALargeBlockShowsTheBusyNoticeAtOnce)
+{
+    // Enough records for the pass to take more than half a second on a slow computer.
+    Table table(orvela_srt().fields, orvela_srt().tags);
+    const Records<BlockRecord> records(table);
+    for (int row = 0; row < 40'000; ++row)
+        records.append(table,
+                       {.dr_p = 10, .ico = "12345678", .s55 = " 1", .kval = 3, .vyc = "32", .celk = 120});
+    table.saveAs(workspace->path + "S_Velky.dbf");
+    saveHeader(workspace->path + "2S_Velky.dbf", {.lhc = "Křtiny"});
+    const QString picker = "Otevírání souboru sortimentačního bloku";
+
+    const ShownWindows recomputed;
+    menu("4.S.6.2", [&](User& user) {
+        for (const char* chooser :
+             {"Otevírání souboru sortimentačních tabulek", "Otevírání souboru cen pro sortimentaci"}) {
+            user.sees(chooser);
+            user.press("Esc");
+        }
+        user.sees(picker);
+        user.press("Down Enter");
+        user.sees("Práce s tabulkami databáze");
+        user.click("Pokračujte");
+    });
+    EXPECT_THAT(recomputed.after(picker), ElementsAre("busy", "Práce s tabulkami databáze"));
+    EXPECT_EQ(readBlock("S_Velky.dbf").back().sum, 72000);
+
+    const ShownWindows printed;
+    menu("4.S.3.1", [&](User& user) {
+        user.sees(picker);
+        user.press("Down Enter");
+        user.sees("Směrování tisku");
+        user.press("Esc");
+    });
+    EXPECT_THAT(printed.after(picker), ElementsAre("busy", "Směrování tisku (do souboru / na tiskárnu)"));
 }
 
 } // namespace

@@ -86,6 +86,7 @@ std::optional<DataSetFile> fil_newq(const Workspace& workspace, const DataSetFil
 
 Table sourceRecords(const DataSetFile& source)
 {
+    const auto busy = busyReading(source);
     Table records = Table::read(source.path());
     if (records.tags().empty())
         records = Table::read(source.path(), source.kind().layout().tags);
