@@ -10,7 +10,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     orvela::setUpLook();
 
-    orvela::Workspace workspace(QDir::currentPath());
+    orvela::Workspace workspace(
+        orvela::installationFolder(QDir::currentPath(), QApplication::applicationDirPath()));
     orvela::MainWindow window(workspace, [] { QApplication::exit(); });
     window.strtoce();
     return QApplication::exec();
