@@ -3,6 +3,8 @@
 #include "platform/forms/pictures.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QProxyStyle>
@@ -51,6 +53,14 @@ void setUpLook()
     auto* translator = new QTranslator(qApp);
     if (translator->load("qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+
+    const QDir fonts(QApplication::applicationDirPath() + "/fonts");
+    for (const QFileInfo& file : fonts.entryInfoList({"*.ttf"}, QDir::Files))
+        QFontDatabase::addApplicationFont(file.filePath());
+    QFont type = QApplication::font();
+    type.setFamilies({typeFamily});
+    type.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(type);
 
     QApplication::setStyle(new Style);
     QApplication::setWindowIcon(iconOf(Picture::Tree));
