@@ -61,6 +61,10 @@ void setUpLook()
     type.setFamilies({typeFamily});
     type.setStyleHint(QFont::SansSerif);
     QApplication::setFont(type);
+    // What Windows gives menus, messages and buttons: where it has no such type, as under Wine, ours stands
+    // in.
+    for (const char* own : {"MS Shell Dlg", "MS Shell Dlg 2"})
+        QFont::insertSubstitution(own, typeFamily);
 
     QApplication::setStyle(new Style);
     QApplication::setWindowIcon(iconOf(Picture::Tree));
