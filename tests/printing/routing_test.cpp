@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinterInfo>
 
 namespace orvela {
 namespace {
@@ -146,6 +147,16 @@ TEST_F(Routing, PreviewIsPresetAndThePrinterAsksFirst)
         user.sees("");
         user.press("Esc");
     });
+#else
+    // Without a printer its dialog shows nothing, so the program says what to do.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        menu("4.1.3.3", [&](User& user) {
+            pickDataSet(user);
+            printBy(user, "Up");
+            user.answers(
+                "není nainstalována žádná tiskárna. Soubor PDF vytvoří tiskárna „Microsoft Print to PDF“");
+        });
+    }
 #endif
     menu("4.1.3.3", [&](User& user) {
         pickDataSet(user);

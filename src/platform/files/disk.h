@@ -14,7 +14,8 @@ namespace orvela {
 /// Why a step failed, in Czech: "disk je plný".
 QString causeOf(std::error_code error);
 
-/// "Soubor <path> <what>: <the system's last error in Czech>."
+/// "Soubor <path> <what>: <the system's last error in Czech>.", or what the user can do where another program
+/// holds the file or it is marked read-only.
 FileFailure diskFailure(const QString& path, const QString& what);
 
 /// A file open for writing, without a buffer.
