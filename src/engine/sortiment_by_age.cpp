@@ -1,5 +1,7 @@
 #include "engine/sortiment_by_age.h"
 
+#include "platform/basics/rounding.h"
+
 #include <cstdlib>
 
 namespace orvela {
@@ -83,7 +85,8 @@ std::vector<SortimentRow> sortimentByAge(std::span<const StandVolumes> stands, S
         for (const SortimentRate& rate : rates) {
             if (rate.vek <= lower || rate.vek > upper)
                 continue;
-            const double m1 = split * rate.prc / 100 * sortimentFactor;
+            // The money is reckoned from the volume as the output stores it, so that a printed line multiplies out.
+            const double m1 = rounded(split * rate.prc / 100 * sortimentFactor, sortimentVolumeDecimals);
             rows.push_back({.stand = static_cast<int>(index),
                             .veku = stand.veku - stand.veku / 5,
                             .p25 = first ? stand.p25 : 0,

@@ -47,7 +47,7 @@ struct SortimentRow {
     double p25 = 0;        ///< the stand's area in its first row, else 0
     double p1 = 0;         ///< per cent
     std::string i1;        ///< the assortment
-    double m1 = 0;         ///< its volume
+    double m1 = 0;         ///< its volume, rounded as it is stored
     double dr_zas_cel = 0; ///< the volume split, reduced
     double n1 = 0;         ///< costs
     double c1 = 0;         ///< takings
@@ -55,6 +55,9 @@ struct SortimentRow {
 
 /// The factor of the volumes, which the costs and takings take once more, being computed from them.
 inline constexpr double sortimentFactor = 0.66;
+
+/// The decimals with which the output stores the volume of an assortment.
+inline constexpr int sortimentVolumeDecimals = 2;
 
 /// Splits every stand whose chosen volume is not 0, in their order, each by the rate rows of its age band in
 /// their order.

@@ -30,6 +30,24 @@ TEST(SortimentByAge, SplitsTheVolumeAndTheMoneyOfEachAssortment)
     EXPECT_EQ(rows[1].p25, 0) << "the area only in the first row of a stand";
 }
 
+TEST(SortimentByAge, ReckonsTheMoneyFromTheVolumeAsStored)
+{
+    // 13 m3 at 57: the volumes 5.148 and 3.432 are stored as 5.15 and 3.43, and each line multiplies out.
+    const StandVolumes stand{.veku = 57, .dr_zas_cel = 13};
+    const SortimentRate rates[] = {{60, 60, "III/5", 10, 5, 5, 1500}, {60, 40, "VI", 5, 0, 0, 400}};
+    const auto rows = sortimentByAge(std::span(&stand, 1), SplitVolume::Stock, rates);
+
+    ASSERT_EQ(rows.size(), 2u);
+    const struct {
+        double m1, n1, c1;
+    } expected[] = {{5.15, 67.98, 5098.50}, {3.43, 11.32, 905.52}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_DOUBLE_EQ(rows[i].m1, expected[i].m1) << i;
+        EXPECT_NEAR(rows[i].n1, expected[i].n1, 0.005) << i;
+        EXPECT_NEAR(rows[i].c1, expected[i].c1, 0.005) << i;
+    }
+}
+
 TEST(SortimentByAge, TakesTheRatesOfTheAgeBand)
 {
     std::vector<SortimentRate> rates;
