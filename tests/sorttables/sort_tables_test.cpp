@@ -145,7 +145,7 @@ TEST_F(SortTables, LoadingRatesKeepsTheAgesOfTheTableAndAMissingFileKeepsTheOldR
 {
     saveFile(workspace->pthsr + "ZS_Test.DAT",
              "vek,prc,sort,n1,n2,n3,trz\r\n0,1,a,0,0,0,0\r\n-5,2,b,0,0,0,0\r\n"
-             "1,3,c,1,2,3,4\r\n250,4,d,0,0,0,0\r\n251,5,e,0,0,0,0\r\n");
+             "1,3.5,c,1.25,2,3,4\r\n250,4,d,0,0,0,0\r\n251,5,e,0,0,0,0\r\n");
     menu("1.Z", [](User& user) {
         user.sees("Otevírání souboru pro zjednodušenou sortimentaci");
         EXPECT_EQ(user.listed(), (QStringList{"ZS_Test.DAT", "ZS_ZSort.DAT"}));
@@ -159,12 +159,36 @@ TEST_F(SortTables, LoadingRatesKeepsTheAgesOfTheTableAndAMissingFileKeepsTheOldR
         return ages;
     };
     EXPECT_EQ(ages(), (QStringList{"c1", "d250"}));
+    const Table loaded = Table::read(workspace->pthc + "zsortd.dbf");
+    EXPECT_EQ(loaded[0].number("prc"), 3.5) << "in any locale";
+    EXPECT_EQ(loaded[0].number("n1"), 1.25);
     restart();
     EXPECT_EQ(workspace->filsortz, "ZS_Test.DAT");
 
     removeFile(workspace->pthsr + "ZS_Test.DAT");
     menu("2.Z", [](User& user) { user.answers("ZS_Test.DAT"); });
     EXPECT_EQ(ages(), (QStringList{"c1", "d250"}));
+
+    // Saved as a Czech spreadsheet saves it: with semicolons, or with decimal commas in quotes.
+    const struct {
+        const char* text;
+        const char* message;
+    } damaged[] = {
+        {"vek;prc;sort;n1;n2;n3;trz\r\n20;60;VI;1;2;3;4\r\n",
+         "ZS_Bad.DAT je poškozen: v 1. řádku sazeb není v poli vek číslo, ale „20;60;VI;1;2;3;4“."},
+        {"vek,prc,sort,n1,n2,n3,trz\r\n20,60,VI,1,2,3,4\r\n\r\n20,\"12,5\",V,1,2,3,4\r\n",
+         "ZS_Bad.DAT je poškozen: v 2. řádku sazeb není v poli prc číslo, ale „12,5“."},
+    };
+    for (const auto& each : damaged) {
+        saveFile(workspace->pthsr + "ZS_Bad.DAT", each.text);
+        menu("1.Z", [&](User& user) {
+            user.sees("Otevírání souboru pro zjednodušenou sortimentaci");
+            user.press("Home Enter");
+            user.answers(each.message);
+        });
+        EXPECT_EQ(ages(), (QStringList{"c1", "d250"}));
+        EXPECT_EQ(workspace->filsortz, "ZS_Test.DAT");
+    }
 }
 
 TEST_F(SortTables, ANewShareTableCopiesTheActiveOneWithItsDescriptionInEveryRow)
