@@ -168,7 +168,9 @@ void importFromValuation(Workspace& workspace, ImportVolume volume)
         });
     }
     saveDataSet(block, records, header);
-    wt();
+    // Back without the transfer leaves the block prepared and ends without a word.
+    if (mode != SelectionMode::None)
+        wt();
 }
 
 } // namespace orvela

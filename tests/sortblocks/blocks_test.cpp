@@ -186,6 +186,20 @@ TEST_F(Blocks, EachVolumeOfAValuationDataSetMakesItsBlock)
     });
 }
 
+TEST_F(Blocks, BackWithoutTransferLeavesThePreparedBlockWithoutAWord)
+{
+    writeForest();
+    menu("4.S.5.1", [&](User& user) {
+        user.sees("Otevírání souboru");
+        user.press("Down Enter");
+        user.sees("Výběr / separace záznamů pro sortimentaci dříví");
+        user.click("Zpět bez převodu");
+    });
+    const auto records = readBlock("SI_#LES_PZ.dbf");
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(std::tuple(records[0].celk, records[0].sum), std::tuple(300.0, 0.0)) << "prepared, not sortimented";
+}
+
 TEST_F(Blocks, EachQualityBoxSetsTheGroupItNamesAndBackTakesThePresets)
 {
     writeForest();
