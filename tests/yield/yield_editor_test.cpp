@@ -107,6 +107,29 @@ TEST_F(YieldEditing, TheListComesBackUnfilteredAndAfterLandItemsByLandKind)
     });
 }
 
+TEST_F(YieldEditing, TheListCountsDeletedRecordsInBothCountsAndShowsNoSign)
+{
+    Record incomplete = forestRecord();
+    incomplete.tf = false;
+    Record complete = forestRecord();
+    complete.tf = true;
+    given("u#Les^u_o_200_000.dbf", {incomplete, incomplete, complete});
+    const auto counts = [](const User& user) { return user.shown("recc") + '/' + user.shown("reccdel"); };
+    const auto signs = [](const User& user) {
+        return user.reads("Úplná věta") || user.reads("Neúplná věta") || user.reads("Zrušená věta");
+    };
+    edit([&](User& user) {
+        EXPECT_EQ(counts(user), "3/2");
+        user.press("Alt+R");
+        user.click("SEZNAM - Identifikace");
+        EXPECT_EQ(counts(user), "3/2") << "the deleted record still counts in both";
+        user.press("Ctrl+Tab");
+        EXPECT_TRUE(signs(user));
+        user.click("SEZNAM - Identifikace");
+        EXPECT_FALSE(signs(user)) << "no sign on the list page";
+    });
+}
+
 TEST_F(YieldEditing, ItsPagesCheckAsTheYieldMethodSays)
 {
     Record ash = forestRecord();
