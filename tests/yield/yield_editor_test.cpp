@@ -2,6 +2,8 @@
 #include "platform/files/safe_save.h"
 #include "valuation/editing.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QMessageBox>
 
 namespace orvela {
@@ -258,6 +260,14 @@ TEST_F(YieldEditing, PicksOfSpeciesAndPriceCodeMoveOnAndDeductionsOpenWhereTheyW
         user.sees("Srážky a přirážky");
         user.press("Menu");
         user.sees("Srážky a přirážky z cen pozemků (ESC)");
+        QStringList headings;
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(QApplication::focusWidget())) {
+            for (int column = 0; column < view->model()->columnCount(); ++column)
+                headings << view->model()->headerData(column, Qt::Horizontal).toString().trimmed();
+        }
+        EXPECT_EQ(headings, (QStringList{"Kód", "Důvod úpravy ceny zemědělského pozemku", "srážka v %",
+                                         "přirážka v %"}))
+            << "captions, not the names of the fields";
         EXPECT_EQ(stored(1).kd2, "") << "nothing is written before the view closes";
         user.press("Down Esc");
     });
