@@ -98,7 +98,8 @@ std::vector<SortimentRow> sortimentByAge(std::span<const StandVolumes> stands, S
         for (const SortimentRate& rate : rates) {
             if (rate.vek <= lower || rate.vek > upper)
                 continue;
-            // The money is reckoned from the volume as the output stores it, so that a printed line multiplies out.
+            // The money is reckoned from the volume as the output stores it, so that a printed line
+            // multiplies out.
             const double m1 = rounded(split * rate.prc / 100 * sortimentFactor, sortimentVolumeDecimals);
             rows.push_back({.stand = static_cast<int>(index),
                             .veku = stand.veku - stand.veku / 5,

@@ -38,7 +38,8 @@ TEST_F(Creation, ANewCaseWithANewOwnerIsTypedWithoutTheMouse)
 TEST_F(Creation, TheKindAndTheNameGiveTheFiles)
 {
     const QString longest(31, 'a');
-    for (const auto& [bar, typed] : {std::pair("4.1.2.2", QString("Park")), std::pair("4.1.2.3", longest + 'b')}) {
+    for (const auto& [bar, typed] :
+         {std::pair("4.1.2.2", QString("Park")), std::pair("4.1.2.3", longest + 'b')}) {
         menu(bar, [&](User& user) {
             name(user, "Založení souboru", typed);
             user.sees("Registr majitelů");
@@ -47,8 +48,9 @@ TEST_F(Creation, TheKindAndTheNameGiveTheFiles)
             user.click("OK");
         });
     }
-    EXPECT_THAT(dataFiles(), UnorderedElementsAre("$Park.dbf", "$Park.CDX", "3Park.dbf", "§" + longest + ".dbf",
-                                                  "§" + longest + ".CDX", "4" + longest + ".dbf"));
+    EXPECT_THAT(dataFiles(),
+                UnorderedElementsAre("$Park.dbf", "$Park.CDX", "3Park.dbf", "§" + longest + ".dbf",
+                                     "§" + longest + ".CDX", "4" + longest + ".dbf"));
 }
 
 TEST_F(Creation, UnsafeNamesAreRefusedAndAnExistingCaseIsAskedAbout)
@@ -56,7 +58,8 @@ TEST_F(Creation, UnsafeNamesAreRefusedAndAnExistingCaseIsAskedAbout)
     const DataSetFile file = write("#Les.dbf", {forestRecord()});
     menu("4.1.2.1", [&](User& user) {
         user.sees("Založení souboru");
-        for (const auto& [typed, refusal] : {std::pair("  ", "nesmí být prázdné"), std::pair(" Les 2", "mezery")}) {
+        for (const auto& [typed, refusal] :
+             {std::pair("  ", "nesmí být prázdné"), std::pair(" Les 2", "mezery")}) {
             user.type(typed);
             user.press("Enter");
             user.answers(refusal);

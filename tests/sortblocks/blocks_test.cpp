@@ -197,7 +197,8 @@ TEST_F(Blocks, BackWithoutTransferLeavesThePreparedBlockWithoutAWord)
     });
     const auto records = readBlock("SI_#LES_PZ.dbf");
     ASSERT_EQ(records.size(), 2);
-    EXPECT_EQ(std::tuple(records[0].celk, records[0].sum), std::tuple(300.0, 0.0)) << "prepared, not sortimented";
+    EXPECT_EQ(std::tuple(records[0].celk, records[0].sum), std::tuple(300.0, 0.0))
+        << "prepared, not sortimented";
 }
 
 TEST_F(Blocks, EachQualityBoxSetsTheGroupItNamesAndBackTakesThePresets)
