@@ -7,6 +7,7 @@
 #include "support/program.h"
 
 #include <QColor>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -372,6 +373,71 @@ TEST_F(SortTables, TheSimplifiedSortimentationSplitsEachStandByTheRatesOfItsAge)
         const QStringList document = linesOfDocument(workspace->pth + "#Les.DOC");
         EXPECT_FALSE(document.filter("Lesy Křtiny").isEmpty()) << document.join('\n').toStdString();
     }
+}
+
+TEST_F(SortTables, TheSimplifiedSummariesTotalEveryAssortmentAndAddUpAreasOnlyOfWholeStands)
+{
+    if (!readsPdfAndDocuments)
+        GTEST_SKIP() << "the printouts are read from their documents";
+    Table rates = Table::read(workspace->pthc + "zsortd.dbf").copyStructure();
+    const auto rate = [&](double vek, double prc, const char* sort, double trz) {
+        const int row = rates.append();
+        rates.set(row, "vek", vek);
+        rates.set(row, "prc", prc);
+        rates.set(row, "sort", sort);
+        rates.set(row, "n1", 100.0);
+        rates.set(row, "trz", trz);
+    };
+    rate(100, 20, "III/3", 500);
+    rate(100, 80, "V", 700);
+    rate(60, 100, "V", 400);
+    rates.saveAs(workspace->pthc + "zsortd.dbf");
+    const auto stand = [](const char* x41, int veku, double p25) {
+        Record record = forestRecord();
+        record.x41 = x41;
+        record.veku = veku;
+        record.dr_zas_cel = 10;
+        record.p25 = p25;
+        return record;
+    };
+    writeDataSet(*workspace, "#Les.dbf", {stand("A", 100, 5000), stand("B", 57, 3000)});
+
+    const auto print = [&](const QString& option) {
+        QFile::remove(workspace->pth + "#Les.DOC");
+        menu("4.Z.1", [&](User& user) {
+            user.sees("Volba zdroje dat zjednodušené sortimentace");
+            user.click("Z oceňovacího bloku (vlastní nebo importovaná data LHP)");
+            user.sees("Otevírání souboru ocenění pro zjednodušenou sortimentaci");
+            user.press("Home Enter");
+            user.sees("Vyberte typ pro tiskový výstup zjednodušené sortimentace");
+            user.click(option);
+            user.sees("Směrování tisku");
+            user.press("Down Enter");
+            user.sees("generování dat do tvaru MS WORD");
+            user.press("Enter");
+            user.answers("proběhl OK");
+        });
+        return linesOfDocument(workspace->pth + "#Les.DOC");
+    };
+    const auto lineOf = [](const QStringList& lines, const QString& label) {
+        const QStringList found = lines.filter(label);
+        return found.size() == 1 ? found.front() : "(" + QString::number(found.size()) + " lines)";
+    };
+
+    // III/3 comes from one row, V from two; the areas of the stands are 5,000 and 3,000 m2.
+    const QStringList summary = print("Dle \"Dřeviny a sortimentu\" - Sumář");
+    const QString text = summary.join('\n');
+    EXPECT_EQ(lineOf(summary, "Celkem SM, III/3"), "Celkem SM, III/3 1,32 87,12 435,60")
+        << text.toStdString();
+    EXPECT_EQ(lineOf(summary, "Celkem SM, V"), "Celkem SM, V 11,88 784,08 4 181,76") << text.toStdString();
+    EXPECT_EQ(lineOf(summary, "Celkem za dřevinu SM"), "Celkem za dřevinu SM 8 000 13,20 871,20 4 617,36")
+        << text.toStdString();
+
+    const QStringList recapitulation = print("Dle \"Sortimentů\" - Rekapitulace");
+    EXPECT_EQ(lineOf(recapitulation, "Celkem za sortiment V"), "Celkem za sortiment V 11,88 784,08 4 181,76")
+        << recapitulation.join('\n').toStdString();
+    EXPECT_EQ(lineOf(recapitulation, "CELKEM"), "CELKEM 8 000 13,20 871,20 4 617,36")
+        << recapitulation.join('\n').toStdString();
 }
 
 } // namespace
