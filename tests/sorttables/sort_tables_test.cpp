@@ -1,5 +1,8 @@
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
+#include "platform/reports/names.h"
+#include "platform/reports/painted_pages.h"
+#include "platform/reports/report_layout.h"
 #include "platform/tables/table.h"
 #include "sorttables/help_texts.h"
 #include "support/data_sets.h"
@@ -10,6 +13,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <map>
 
 namespace orvela {
 namespace {
@@ -438,6 +443,24 @@ TEST_F(SortTables, TheSimplifiedSummariesTotalEveryAssortmentAndAddUpAreasOnlyOf
         << recapitulation.join('\n').toStdString();
     EXPECT_EQ(lineOf(recapitulation, "CELKEM"), "CELKEM 8 000 13,20 871,20 4 617,36")
         << recapitulation.join('\n').toStdString();
+}
+
+TEST_F(SortTables, EachModelCodeOfTheDeliveredShareTablePrintsOnOnePage)
+{
+    // As the share editor prints the rows of one model code: those not all fuel.
+    const Table shares = table("P_ORVELA_SEBUN.dbf");
+    const ReportLayout layout = readLayout(workspace->pthc, "prt_saz");
+    std::map<QString, Rows> byModel;
+    for (int row = 0; row < shares.count(); ++row) {
+        if (shares[row].number("n12") != 1000)
+            byModel[shares[row].text("n13").trimmed()].push_back(row);
+    }
+    ASSERT_FALSE(byModel.empty());
+    for (const auto& [model, rows] : byModel) {
+        const Report report(layout, shares, rows,
+                            namesFrom({{"table", constant(QString("P_ORVELA_SEBUN.dbf"))}}));
+        EXPECT_EQ(PaintedPages(report).count(), 1) << model.toStdString() << ", " << rows.size() << " rows";
+    }
 }
 
 } // namespace
