@@ -1,3 +1,4 @@
+#include "engine/sortiment_by_age.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
 #include "platform/reports/names.h"
@@ -39,6 +40,23 @@ protected:
         for (int field = 1; field <= 11; ++field)
             values << QString::number(shares[row].number(field));
         return values;
+    }
+
+    /// Replaces the rates of the simplified sortimentation.
+    void writeRates(const std::vector<SortimentRate>& rows) const
+    {
+        Table rates = Table::read(workspace->pthc + "zsortd.dbf").copyStructure();
+        for (const SortimentRate& rate : rows) {
+            const int row = rates.append();
+            rates.set(row, "vek", rate.vek);
+            rates.set(row, "prc", rate.prc);
+            rates.set(row, "sort", QString::fromStdString(rate.sort));
+            rates.set(row, "n1", rate.n1);
+            rates.set(row, "n2", rate.n2);
+            rates.set(row, "n3", rate.n3);
+            rates.set(row, "trz", rate.trz);
+        }
+        rates.saveAs(workspace->pthc + "zsortd.dbf");
     }
 
     static QColor textColour(User& user, const QString& box)
@@ -296,23 +314,11 @@ TEST_F(SortTables, TheQualityHelpStartsOnTheGroupOfTheSpecies)
 
 TEST_F(SortTables, TheSimplifiedSortimentationSplitsEachStandByTheRatesOfItsAge)
 {
-    Table rates = Table::read(workspace->pthc + "zsortd.dbf").copyStructure();
-    const auto rate = [&](double vek, double prc, const char* sort, double trz) {
-        const int row = rates.append();
-        rates.set(row, "vek", vek);
-        rates.set(row, "prc", prc);
-        rates.set(row, "sort", sort);
-        rates.set(row, "n1", 60.0);
-        rates.set(row, "n2", 30.0);
-        rates.set(row, "n3", 10.0);
-        rates.set(row, "trz", trz);
-    };
-    rate(100, 20, "III/3", 500);
-    rate(100, 80, "V", 700);
-    rate(20, 100, "VI", 400);
-    rate(140, 100, "III/4", 600);
-    rate(200, 100, "III/5", 800);
-    rates.saveAs(workspace->pthc + "zsortd.dbf");
+    writeRates({{100, 20, "III/3", 60, 30, 10, 500},
+                {100, 80, "V", 60, 30, 10, 700},
+                {20, 100, "VI", 60, 30, 10, 400},
+                {140, 100, "III/4", 60, 30, 10, 600},
+                {200, 100, "III/5", 60, 30, 10, 800}});
 
     const auto stand = [](int veku, double volume, const char* s55) {
         Record record = forestRecord();
@@ -384,19 +390,8 @@ TEST_F(SortTables, TheSimplifiedSummariesTotalEveryAssortmentAndAddUpAreasOnlyOf
 {
     if (!readsPdfAndDocuments)
         GTEST_SKIP() << "the printouts are read from their documents";
-    Table rates = Table::read(workspace->pthc + "zsortd.dbf").copyStructure();
-    const auto rate = [&](double vek, double prc, const char* sort, double trz) {
-        const int row = rates.append();
-        rates.set(row, "vek", vek);
-        rates.set(row, "prc", prc);
-        rates.set(row, "sort", sort);
-        rates.set(row, "n1", 100.0);
-        rates.set(row, "trz", trz);
-    };
-    rate(100, 20, "III/3", 500);
-    rate(100, 80, "V", 700);
-    rate(60, 100, "V", 400);
-    rates.saveAs(workspace->pthc + "zsortd.dbf");
+    writeRates(
+        {{100, 20, "III/3", 100, 0, 0, 500}, {100, 80, "V", 100, 0, 0, 700}, {60, 100, "V", 100, 0, 0, 400}});
     const auto stand = [](const char* x41, int veku, double p25) {
         Record record = forestRecord();
         record.x41 = x41;
