@@ -5,6 +5,7 @@
 #include "editor/pick_list.h"
 #include "engine/codes.h"
 #include "platform/forms/form.h"
+#include "platform/forms/look.h"
 #include "platform/forms/options.h"
 #include "sortblocks/assortment_chart.h"
 #include "sortblocks/block_copy.h"
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace orvela {
 namespace {
@@ -198,14 +201,20 @@ std::vector<Items> dataSourceRows(const BlockPage& page)
         form.enabledWhen(*caption, typing);
 
     const auto methodText = [&edited](const R& r) { return edited.methodText(r.m_z); };
+    // The name of every method of the table is shown whole.
+    Box& methodName = page.shownText("metoda", methodText, 27);
+    int longest = 0;
+    for (char code = '0'; code <= '9'; ++code)
+        longest = std::max(
+            longest, methodName.fontMetrics().horizontalAdvance(edited.methodText(std::string(1, code))));
+    methodName.setMinimumWidth(longest + widthOfCharacters(methodName, 2));
     return {
         {"Zdroj dat:", source},
         {volumeCaption, volume.wide(inputWidth), hint("m3 b.k.")},
         {diameterCaption, diameter.wide(inputWidth), hint("cm")},
         {"Porostní zásoba:", page.shown(&R::dr_zas_cel).bare().wide(inputWidth),
          hint("(z LHP b.k., z RT s k.)")},
-        {methodCaption, method.wide(inputWidth),
-         across({page.shownText("metoda", methodText, 16), hint("(metoda měření)")})},
+        {methodCaption, method.wide(inputWidth), across({methodName, hint("(metoda měření)")})},
     };
 }
 
@@ -261,11 +270,14 @@ QWidget& assortments(const BlockPage& page)
         const auto money = [n](const R& r) { return moneyOf(r, n); };
         const auto share = [n](const R& r) { return shareOf(r, n); };
         const QString number = QString::number(n + 1);
+        // As wide as the widest that the fields hold, in digits, the blanks between thousands being narrower:
+        // a volume of 12 digits, a price of 10, money as much as the proceeds, and a share row that doesn't
+        // make the whole gives a share over 100 or below 0.
         rows.push_back({number + ".", page.shownText("name" + number, name, 12).bare(),
-                        page.shown("m" + number, volume, 2).bare().blankWhenZero().wide(9),
-                        page.shown("c" + number, price, 0).bare().grouped().blankWhenZero().wide(7),
-                        page.shown("pcc" + number, money, 0).bare().grouped().blankWhenZero().wide(10),
-                        page.shown("prc" + number, share, 2).bare().blankWhenZero().wide(6)});
+                        page.shown("m" + number, volume, 2).bare().blankWhenZero().wide(13),
+                        page.shown("c" + number, price, 0).bare().grouped().blankWhenZero().wide(8),
+                        page.shown("pcc" + number, money, 0).bare().grouped().blankWhenZero().wide(14),
+                        page.shown("prc" + number, share, 2).bare().blankWhenZero().wide(7)});
     }
     // Shown values need no air between them; without it the page fits a screen that has a task bar.
     auto& grid = static_cast<QGridLayout&>(aligned(rows)); // aligned lays its rows out in a grid

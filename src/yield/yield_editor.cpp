@@ -57,7 +57,9 @@ EditorDescription describe(OpenCase& open)
         .quickViews = quickViews(open),
         .switchesViews = "&Lesní  <=> Parcelní",
         .pages = yieldPages(open),
-        .commands = {.isComplete = std::not_fn(incompleteRecords(open.set.table)), .workOnList = false},
+        .commands = {.isComplete = std::not_fn(incompleteRecords(open.set.table)),
+                     .workOnList = false,
+                     .signsOnList = false},
         .firstAddingPage = 1,
         .isAbandoned = recordsWithoutLandKind(open.set.table),
         .returnsToFirst = true,
@@ -68,7 +70,9 @@ EditorDescription describe(OpenCase& open)
 } // namespace
 
 YieldEditor::YieldEditor(Workspace& workspace, DataSet& set, YieldModel yieldModel)
-    : model(std::move(yieldModel)), open(workspace, set, yieldValuation(workspace.regulation(), model)),
+    : model(std::move(yieldModel)),
+      // Both counts of the list page take the records marked deleted.
+      open(workspace, set, yieldValuation(workspace.regulation(), model), CountsDeleted::Yes),
       editor(open.current, describe(open))
 {}
 

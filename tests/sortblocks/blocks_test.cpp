@@ -191,6 +191,21 @@ TEST_F(Blocks, EachVolumeOfAValuationDataSetMakesItsBlock)
     });
 }
 
+TEST_F(Blocks, BackWithoutTransferLeavesThePreparedBlockWithoutAWord)
+{
+    writeForest();
+    menu("4.S.5.1", [&](User& user) {
+        user.sees("Otevírání souboru");
+        user.press("Down Enter");
+        user.sees("Výběr / separace záznamů pro sortimentaci dříví");
+        user.click("Zpět bez převodu");
+    });
+    const auto records = readBlock("SI_#LES_PZ.dbf");
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(std::tuple(records[0].celk, records[0].sum), std::tuple(300.0, 0.0))
+        << "prepared, not sortimented";
+}
+
 TEST_F(Blocks, EachQualityBoxSetsTheGroupItNamesAndBackTakesThePresets)
 {
     writeForest();
@@ -411,6 +426,45 @@ TEST_F(Blocks, SortimentingALargeBlockShowsTheBusyNoticeAtOnce)
         user.press("Esc");
     });
     EXPECT_THAT(printed.after(picker), ElementsAre("busy", "Směrování tisku (do souboru / na tiskárnu)"));
+}
+
+TEST_F(Blocks, SharesThatDontMakeTheWholeAreNamedOnceAndThePrintoutTellsBothVolumes)
+{
+    writeForest();
+    Table shares = Table::read(workspace->pthsr + "P_ORVELA_SEBUN.dbf");
+    shares.set(1, "n12", 400.0); // SM3 of 32 cm: 500 + 400
+    shares.set(0, "n2", -100.0); // SM3 of 18 cm: -100 + 500
+    shares.saveAs(workspace->pthsr + "P_ORVELA_SEBUN.dbf");
+    const QString named = "SM3, tl. st. 18: suma 400 ‰, záporný podíl\n  SM3, tl. st. 32: suma 900 ‰\n";
+
+    menu("4.S.5.1", [&](User& user) {
+        user.sees("Otevírání souboru");
+        user.press("Down Enter");
+        user.answers(named);
+        user.sees("Výběr / separace záznamů pro sortimentaci dříví");
+        user.click("Převeď \"VŠECHNY\" záznamy");
+        user.sees("Stanovení kvality");
+        user.press("Enter");
+        user.sees("Práce s tabulkami databáze");
+        user.click("Pokračujte");
+    });
+    const BlockRecord spruce = readBlock("SI_#LES_PZ.dbf")[0];
+    EXPECT_EQ(std::tuple(spruce.celk, spruce.m_i, spruce.m_vi), std::tuple(300.0, 150.0, 120.0))
+        << "the shares as they stand";
+
+    menu("4.S.3.1", [&](User& user) {
+        user.sees("Otevírání souboru sortimentačního bloku");
+        user.press("Alt+I Down Enter");
+        user.answers(named);
+        user.sees("Směrování tisku");
+        user.press("Alt+A Enter");
+    });
+    const QStringList lines = linesOfTextFile(workspace->pth + "PS_SI_#LES_PZ.PRN1");
+    const QString text = lines.join('\n');
+    // The birch has no share row: its 40 m3 are in the block, in none of its assortments.
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Hmota bloku: 340,00 m3"));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Hmota sortimentů: 270,00 m3"));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("\nCELKEM 340,00 150,00"));
 }
 
 } // namespace

@@ -122,14 +122,20 @@ protected:
         user.press("Alt+O");
     }
 
-    /// Types names that would leave the data folder or share another's index, each refused in turn, then the
-    /// name given.
+    /// Types names that would leave the data folder or share another's index, or that are empty or hold a
+    /// blank, each refused in turn, then the name given.
     static void typeSafeName(User& user, const QString& name)
     {
-        for (const char* typed : {"../Les", "Les.2"}) {
+        const std::pair<const char*, const char*> refused[] = {
+            {"../Les", "Jméno souboru nesmí obsahovat tečku"},
+            {"Les.2", "Jméno souboru nesmí obsahovat tečku"},
+            {"", "Jméno souboru nesmí být prázdné"},
+            {"Les 2", "Jméno souboru nesmí obsahovat mezery"},
+        };
+        for (const auto& [typed, refusal] : refused) {
             user.type(typed);
             user.press("Enter");
-            user.answers("Jméno souboru nesmí obsahovat tečku");
+            user.answers(refusal);
             user.press("Ctrl+A Backspace");
         }
         user.type(name);
