@@ -15,6 +15,7 @@
 #include "platform/tables/records.h"
 #include "transfers/import_target.h"
 #include "transfers/imported_records.h"
+#include "transfers/xml_plan.h"
 #include "workspace/workspace.h"
 
 #include <QDir>
@@ -81,6 +82,8 @@ std::optional<Table> knvy(const Workspace& workspace, const FstKind& kind, const
 std::optional<Table> convertedRows(const Workspace& workspace, const FstKind& kind)
 {
     const QString title = QString("Otevírání souboru pro IMPORT dat \"%1\" - IS LH").arg(kind.file);
+    finishFstReplacement(workspace.pth);
+    finishFstReplacement(workspace.path);
     // The files of two plans whose names begin alike have one name: the time tells them apart.
     const QStringList fstFiles =
         pickFiles(title, workspace.path, kind.mask, WithoutFile::Stays, [](const QString& path) {

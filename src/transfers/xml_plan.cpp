@@ -2,10 +2,13 @@
 
 #include "platform/files/code_page.h"
 #include "platform/files/disk.h"
+#include "platform/files/file_lock.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <array>
@@ -13,6 +16,16 @@
 
 namespace orvela {
 namespace {
+
+/// The list of the FST files that are put in place of the old ones, in their folder.
+const QString journalName = "xml_fst.orvela-new";
+const QString stagingSuffix = ".plan.orvela-new";
+
+/// Where a new FST file waits until all of its plan's are written.
+QString stagingPathOf(const QString& path)
+{
+    return path + stagingSuffix;
+}
 
 /// The file is read in pieces of this size; a piece grows only for a tag that is longer.
 constexpr qsizetype pieceSize = 1 << 20;
@@ -376,15 +389,40 @@ public:
             refuse(source_.line, "nemá kořenový prvek");
     }
 
-    /// Writes the FST files in one joint save.
+    /// Writes the FST files beside the old ones, then puts them in their place by the list that outlasts a
+    /// kill.
     void save()
+    {
+        if (outputs_.empty())
+            return;
+        const QString folder = folderOf(outputs_.front().pass->output);
+        std::vector<std::unique_ptr<FileLock>> locks;
+        QStringList names;
+        for (const Output& output : outputs_) {
+            // A rename would replace even a file that its owner has protected.
+            const QString& path = output.pass->output;
+            locks.push_back(std::make_unique<FileLock>(path));
+            const QFileInfo old(resolvedPath(path));
+            if (old.exists() && (old.isDir() || !old.isWritable()))
+                throw FileFailure(path, "nelze zapsat: přístup byl odepřen");
+            names << fileNameOf(path);
+        }
+        stage();
+        saveFile(folder + journalName, names.join('\n').toUtf8());
+        for (const Output& output : outputs_)
+            moveOnto(stagingPathOf(output.pass->output), output.pass->output);
+        removeFile(folder + journalName);
+    }
+
+private:
+    void stage()
     {
         JointSave save;
         for (Output& output : outputs_) {
             flush(output);
             if (!output.scratch->flush() || !output.scratch->seek(0))
                 throw diskFailure(output.scratch->fileName(), "nelze zapsat");
-            SafeSave& file = save.add(output.pass->output);
+            SafeSave& file = save.add(stagingPathOf(output.pass->output));
             QByteArray head = "@\r\n&\r\n" + QByteArray::number(output.pass->definition.size() + 1) + "\r\n";
             for (const DefinitionLine& field : output.pass->definition)
                 head += encoded(field.field) + "\r\n";
@@ -400,7 +438,6 @@ public:
         save.commit();
     }
 
-private:
     struct Element {
         qsizetype nameAt; ///< in names_
         qsizetype nameSize;
@@ -942,6 +979,19 @@ int checkedMarkerLines(const QString& path, const BytesRead& progress)
                               .arg(invalidLine)
                               .arg(nameOf(encoding)));
     return lines.markers;
+}
+
+void finishFstReplacement(const QString& folder)
+{
+    if (fileExists(folder + journalName)) {
+        for (const QString& name : QString::fromUtf8(readFile(folder + journalName)).split('\n')) {
+            if (fileExists(stagingPathOf(folder + name)))
+                moveOnto(stagingPathOf(folder + name), folder + name);
+        }
+        removeFile(folder + journalName);
+    }
+    for (const QString& name : QDir(resolvedPath(folder)).entryList({"*" + stagingSuffix}, QDir::Files))
+        removeFile(folder + name);
 }
 
 void fstFromXml(const QString& path, const std::vector<XmlPass>& passes, const CadastralNames& cadastralName,

@@ -19,6 +19,11 @@ using BytesRead = std::function<void(qint64 done, qint64 size)>;
 /// doesn't know and, when the count is 2, a byte that isn't valid in the file's encoding.
 int checkedMarkerLines(const QString& path, const BytesRead& progress = {});
 
+/// Puts in place the FST files of a plan whose replacement a kill cut short, as the list that it left in the
+/// folder names them, so that the files of two plans are never found together. Without a list, drops the
+/// files that wait for one.
+void finishFstReplacement(const QString& folder);
+
 /// One FST file from the records of one kind.
 struct XmlPass {
     std::vector<DefinitionLine> definition;
@@ -26,7 +31,8 @@ struct XmlPass {
     QString output;  ///< the FST file that it replaces
 };
 
-/// Reads the file once and writes the FST files of the passes in one joint save. The element of a pass gives
+/// Reads the file once and puts the FST files of the passes, which are in one folder, in place of the old
+/// ones together. The element of a pass gives
 /// a line where it ends, unless an element inside it gave one: so PSK gives a line for each DRV, for each ETZ
 /// without DRV, or one of its own. Each value is the attribute of its field's name on the record's element or
 /// on the nearest element around it, as the file writes it. A file that is no well-formed XML, declares

@@ -36,6 +36,7 @@ void informAbout(const QString& text)
 
 void xml_ishl(Workspace& workspace)
 {
+    finishFstReplacement(workspace.pth);
     const auto chosen = chooseFile("Vyberte XML soubor pro import do ISLH:", workspace.pth, {"XML"});
     if (!chosen || !fileExists(*chosen))
         return informAbout("Nezadán zdrojový soubor - nelze provést.");
