@@ -9,6 +9,7 @@
 #include "valuation/case_editor.h"
 #include "windows.h"
 #include "workspace/workspace.h"
+#include "xml_plan.h"
 
 #include <QFile>
 
@@ -146,6 +147,7 @@ constexpr Operation all[]{
     {"first page of the preview", previewFirstPage, 20, 3},
     {"leave a box", leaveBox, 0, 101, 101, true},
     {"move to the next record", moveToNext, 0, 101, 101, true},
+    {"XML plan to its FST files", xmlPlanToFst, 0, 3, 3},
 };
 
 } // namespace
