@@ -20,6 +20,8 @@ namespace {
 /// The list of the FST files that are put in place of the old ones, in their folder.
 const QString journalName = "xml_fst.orvela-new";
 const QString stagingSuffix = ".plan.orvela-new";
+/// Of the records of one FST file while the plan is read.
+const QString scratchStart = "xml_fst_";
 
 /// Where a new FST file waits until all of its plan's are written.
 QString stagingPathOf(const QString& path)
@@ -367,9 +369,11 @@ public:
             }
             output.lineElements = output.element == "PSK" ? std::vector<QByteArray>{"PSK", "ETZ", "DRV"}
                                                           : std::vector<QByteArray>{output.element};
-            output.scratch = std::make_unique<QTemporaryFile>();
+            // Beside its FST file, on the disk that is to hold it.
+            output.scratch = std::make_unique<QTemporaryFile>(resolvedPath(folderOf(pass.output)) +
+                                                              scratchStart + "XXXXXX" + stagingSuffix);
             if (!output.scratch->open())
-                throw diskFailure(output.scratch->fileName(), "nelze vytvořit");
+                throw diskFailure(pass.output, "nelze zapsat");
             outputs_.push_back(std::move(output));
         }
         values_.resize(attributes_.names.size());
@@ -990,8 +994,13 @@ void finishFstReplacement(const QString& folder)
         }
         removeFile(folder + journalName);
     }
-    for (const QString& name : QDir(resolvedPath(folder)).entryList({"*" + stagingSuffix}, QDir::Files))
-        removeFile(folder + name);
+    for (const QString& name : QDir(resolvedPath(folder)).entryList({"*" + stagingSuffix}, QDir::Files)) {
+        if (name.startsWith(scratchStart))
+            QFile::remove(resolvedPath(folder) +
+                          name); // where Windows keeps it open for a running copy, it stays
+        else
+            removeFile(folder + name);
+    }
 }
 
 void fstFromXml(const QString& path, const std::vector<XmlPass>& passes, const CadastralNames& cadastralName,
