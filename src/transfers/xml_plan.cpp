@@ -12,6 +12,7 @@
 #include <QTemporaryFile>
 
 #include <array>
+#include <cctype>
 #include <cstring>
 
 namespace orvela {
@@ -635,14 +636,19 @@ private:
                 at = close;
                 continue;
             }
-            bool isNumber = false;
-            const uint code = name.startsWith("#x")  ? name.sliced(2).toUInt(&isNumber, 16)
-                              : name.startsWith('#') ? name.sliced(1).toUInt(&isNumber, 10)
-                                                     : 0;
+            const bool isHexadecimal = name.startsWith("#x");
+            const QByteArrayView digits =
+                name.sliced(std::min<qsizetype>(name.size(), isHexadecimal ? 2 : 1));
+            bool isNumber =
+                name.startsWith('#') && !digits.isEmpty() && std::ranges::all_of(digits, [&](char c) {
+                    return std::isdigit(static_cast<unsigned char>(c)) ||
+                           (isHexadecimal && std::isxdigit(static_cast<unsigned char>(c)));
+                });
+            const uint code = isNumber ? digits.toUInt(&isNumber, isHexadecimal ? 16 : 10) : 0;
             const bool isCharacter = code == 0x9 || code == 0xA || code == 0xD ||
                                      (code >= 0x20 && code <= 0xD7FF) || (code >= 0xE000 && code <= 0xFFFD) ||
                                      (code >= 0x10000 && code <= 0x10FFFF);
-            if (!isNumber || !isCharacter || name.contains('+') || name.contains('-') || name.contains(' '))
+            if (!isNumber || !isCharacter)
                 refuseAt(at,
                          "odkazuje na neznámou entitu " + text(QByteArrayView(data + at, close - at + 1)));
             at = close;
