@@ -21,6 +21,8 @@ namespace {
 /// The list of the FST files that are put in place of the old ones, in their folder.
 const QString journalName = "xml_fst.orvela-new";
 const QString stagingSuffix = ".plan.orvela-new";
+/// Before the name of a file in that list that goes without a new one.
+const QString droppedMark = "-";
 /// Of the records of one FST file while the plan is read.
 const QString scratchStart = "xml_fst_";
 
@@ -396,13 +398,15 @@ public:
 
     /// Writes the FST files beside the old ones, then puts them in their place by the list that outlasts a
     /// kill.
-    void save()
+    void save(const QStringList& dropped)
     {
         if (outputs_.empty())
             return;
         const QString folder = folderOf(outputs_.front().pass->output);
         std::vector<std::unique_ptr<FileLock>> locks;
         QStringList names;
+        for (const QString& path : dropped)
+            names << droppedMark + fileNameOf(path);
         for (const Output& output : outputs_) {
             // A rename would replace even a file that its owner has protected.
             const QString& path = output.pass->output;
@@ -416,6 +420,9 @@ public:
         saveFile(folder + journalName, names.join('\n').toUtf8());
         for (const Output& output : outputs_)
             moveOnto(stagingPathOf(output.pass->output), output.pass->output);
+        locks.clear();
+        for (const QString& path : dropped)
+            removeFile(path);
         removeFile(folder + journalName);
     }
 
@@ -995,28 +1002,30 @@ void finishFstReplacement(const QString& folder)
 {
     if (fileExists(folder + journalName)) {
         for (const QString& name : QString::fromUtf8(readFile(folder + journalName)).split('\n')) {
-            if (fileExists(stagingPathOf(folder + name)))
+            if (name.startsWith(droppedMark))
+                removeFile(folder + name.mid(droppedMark.size()));
+            else if (fileExists(stagingPathOf(folder + name)))
                 moveOnto(stagingPathOf(folder + name), folder + name);
         }
         removeFile(folder + journalName);
     }
     for (const QString& name : QDir(resolvedPath(folder)).entryList({"*" + stagingSuffix}, QDir::Files)) {
+        // Where Windows keeps one open for a running copy, it stays.
         if (name.startsWith(scratchStart))
-            QFile::remove(resolvedPath(folder) +
-                          name); // where Windows keeps it open for a running copy, it stays
+            QFile::remove(resolvedPath(folder) + name);
         else
             removeFile(folder + name);
     }
 }
 
 void fstFromXml(const QString& path, const std::vector<XmlPass>& passes, const CadastralNames& cadastralName,
-                const BytesRead& progress)
+                const BytesRead& progress, const QStringList& dropped)
 {
     Source source(path, progress);
     const Encoding encoding = startReading(source);
     PlanReader reader(source, encoding, passes, cadastralName);
     reader.read();
-    reader.save();
+    reader.save(dropped);
 }
 
 } // namespace orvela

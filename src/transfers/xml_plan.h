@@ -32,13 +32,13 @@ struct XmlPass {
 };
 
 /// Reads the file once and puts the FST files of the passes, which are in one folder, in place of the old
-/// ones together. The element of a pass gives
+/// ones together; the files `dropped`, of that folder too, go with the old ones. The element of a pass gives
 /// a line where it ends, unless an element inside it gave one: so PSK gives a line for each DRV, for each ETZ
 /// without DRV, or one of its own. Each value is the attribute of its field's name on the record's element or
 /// on the nearest element around it, as the file writes it. A file that is no well-formed XML, declares
 /// entities or holds a letter that an FST file can't is refused with a FileFailure naming the line, and no
 /// file changes.
 void fstFromXml(const QString& path, const std::vector<XmlPass>& passes, const CadastralNames& cadastralName,
-                const BytesRead& progress = {});
+                const BytesRead& progress = {}, const QStringList& dropped = {});
 
 } // namespace orvela

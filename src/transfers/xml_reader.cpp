@@ -57,6 +57,7 @@ void xml_ishl(Workspace& workspace)
     std::vector<XmlPass> read;
     QStringList written;
     QStringList notWritten;
+    QStringList dropped; // an older one would be imported with the new plan
     for (const Pass& pass : passes) {
         const QString output = workspace.pth + stem + pass.suffix;
         const QString definitionPath = workspace.pthc + pass.definition;
@@ -67,17 +68,14 @@ void xml_ishl(Workspace& workspace)
         }
         informAbout("Nenalezen definiční soubor");
         notWritten << fileNameOf(output) + " (chybí definiční soubor)";
+        dropped << output;
     }
 
     {
         Progress progress("Z XML: " + path + " do:", written.join(", "));
-        fstFromXml(*chosen, read, cadastralNames(workspace),
-                   [&](qint64 done, qint64 size) { progress.ind(size, done); });
-    }
-    // An older file in place of one that has no definition would be imported with the new plan.
-    for (const Pass& pass : passes) {
-        if (!fileExists(workspace.pthc + pass.definition))
-            removeFile(workspace.pth + stem + pass.suffix);
+        fstFromXml(
+            *chosen, read, cadastralNames(workspace),
+            [&](qint64 done, qint64 size) { progress.ind(size, done); }, dropped);
     }
     if (!notWritten.isEmpty())
         return tell("Import z XML: " + path + " neproběhl celý. Nebyly zapsány:\n" + notWritten.join('\n'),

@@ -77,11 +77,13 @@ protected:
             path, passes(), [](const QString&) { return QString(); }, progress);
     }
 
-    /// The compartments of all records of the three files, each once.
+    /// The compartments of all records of the FST files that are there, each once.
     QStringList plansFound() const
     {
         QStringList plans;
-        for (const char* name : {"lesBZ.FST", "lesJP.FST", "lesPP.FST"}) {
+        for (const char* name : {"lesBZ.FST", "lesJP.FST", "lesPP.FST", "lesXX.FST"}) {
+            if (!fileExists(folder.path(name)))
+                continue;
             for (const QStringList& record : readFst(folder.path(name)).records)
                 plans << record.front();
         }
@@ -170,14 +172,17 @@ TEST_F(XmlPlan, KillWhileTheFilesAreReplacedLeavesOnePlan)
         for (XmlPass& pass : toPlan)
             pass.output = plan + fileNameOf(pass.output);
         watchDiskSteps([] { return bool(std::cerr << '~' << std::flush); });
-        fstFromXml(plan + "new.xml", toPlan, [](const QString&) { return QString(); });
+        fstFromXml(plan + "new.xml", toPlan, [](const QString&) { return QString(); }, {},
+                   {plan + "lesXX.FST"});
         return;
     }
     writePlan(folder.path("old.xml"), 200, 1);
     writePlan(folder.path("new.xml"), 200, 2);
     read(folder.path("old.xml"));
+    // A file of the old plan that the new one has none in place of.
+    copyFile(folder.path("lesPP.FST"), folder.path("lesXX.FST"));
     std::map<QString, QByteArray> old;
-    for (const char* name : {"lesBZ.FST", "lesJP.FST", "lesPP.FST"})
+    for (const char* name : {"lesBZ.FST", "lesJP.FST", "lesPP.FST", "lesXX.FST"})
         old[name] = readFile(folder.path(name));
 
     int steps = 0;
@@ -187,6 +192,7 @@ TEST_F(XmlPlan, KillWhileTheFilesAreReplacedLeavesOnePlan)
             ++steps;
     }
     ASSERT_THAT(plansFound(), testing::ElementsAre("2"));
+    ASSERT_FALSE(fileExists(folder.path("lesXX.FST")));
     ASSERT_GT(steps, 6);
 
     std::mt19937 random(1);
@@ -206,6 +212,7 @@ TEST_F(XmlPlan, KillWhileTheFilesAreReplacedLeavesOnePlan)
         finishFstReplacement(folder.path());
         const QStringList plans = plansFound();
         EXPECT_EQ(plans.size(), 1) << "kill " << kill << ": " << plans.join(", ").toStdString();
+        EXPECT_EQ(fileExists(folder.path("lesXX.FST")), plans == QStringList{"1"}) << "kill " << kill;
         found[plans.join(", ")] += 1;
         EXPECT_THAT(QDir(folder.path())
                         .entryList({"*.plan.orvela-new", "xml_fst.orvela-new"}, QDir::Files | QDir::Hidden),
