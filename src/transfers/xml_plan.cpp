@@ -400,8 +400,11 @@ public:
     /// kill.
     void save(const QStringList& dropped)
     {
-        if (outputs_.empty())
+        if (outputs_.empty()) {
+            for (const QString& path : dropped)
+                removeFile(path);
             return;
+        }
         const QString folder = folderOf(outputs_.front().pass->output);
         std::vector<std::unique_ptr<FileLock>> locks;
         QStringList names;
@@ -433,7 +436,7 @@ private:
         for (Output& output : outputs_) {
             flush(output);
             if (!output.scratch->flush() || !output.scratch->seek(0))
-                throw diskFailure(output.scratch->fileName(), "nelze zapsat");
+                throw diskFailure(output.pass->output, "nelze zapsat");
             SafeSave& file = save.add(stagingPathOf(output.pass->output));
             QByteArray head = "@\r\n&\r\n" + QByteArray::number(output.pass->definition.size() + 1) + "\r\n";
             for (const DefinitionLine& field : output.pass->definition)
@@ -443,7 +446,7 @@ private:
             QByteArray piece(pieceSize, Qt::Uninitialized);
             for (qint64 got; (got = output.scratch->read(piece.data(), piece.size())) != 0;) {
                 if (got < 0)
-                    throw diskFailure(output.scratch->fileName(), "nelze číst");
+                    throw diskFailure(output.pass->output, "nelze zapsat");
                 file.write(QByteArrayView(piece.constData(), got));
             }
         }
@@ -910,7 +913,7 @@ private:
         if (output.pending.isEmpty())
             return;
         if (output.scratch->write(output.pending) != output.pending.size())
-            throw diskFailure(output.scratch->fileName(), "nelze zapsat");
+            throw diskFailure(output.pass->output, "nelze zapsat");
         output.pending.clear();
     }
 

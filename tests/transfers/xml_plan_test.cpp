@@ -15,6 +15,7 @@
 
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 
 // The exchange file read as a stream, straight from its function: how much memory a large plan takes, and
@@ -128,6 +129,34 @@ TEST_F(XmlPlan, LargePlanIsReadInBoundedMemoryWithProgressMovingWithTheBytes)
     EXPECT_EQ(readFst(folder.path("lesPP.FST")).records.size(), 40'000u * 6);
 }
 #endif
+
+TEST_F(XmlPlan, FullDiskAtAnyStepIsReportedAndLeavesOnePlan)
+{
+    writePlan(folder.path("old.xml"), 20, 1);
+    writePlan(folder.path("new.xml"), 20, 2);
+    read(folder.path("old.xml"));
+    for (int failing = 0;; ++failing) {
+        SCOPED_TRACE(failing);
+        read(folder.path("old.xml"));
+        int step = 0;
+        watchDiskSteps([&] { return step++ != failing; });
+        std::optional<QString> message;
+        try {
+            read(folder.path("new.xml"));
+        } catch (const FileFailure& failure) {
+            message = failure.message();
+        }
+        watchDiskSteps({});
+        if (!message)
+            break;
+        EXPECT_TRUE(message->startsWith("Soubor " + QDir::toNativeSeparators(folder.path())) &&
+                    message->endsWith("nelze zapsat: disk je plný."))
+            << message->toStdString();
+        finishFstReplacement(folder.path());
+        EXPECT_EQ(plansFound().size(), 1);
+    }
+    EXPECT_THAT(plansFound(), testing::ElementsAre("2"));
+}
 
 /// This very test, run again as another process, which reports each step of writing.
 class Child {
