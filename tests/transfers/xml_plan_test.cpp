@@ -166,7 +166,9 @@ public:
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert(childsFolder, folder);
+        environment.insert("TMPDIR", leftovers_.path()); // what a killed child can't clear away
         process_.setProcessEnvironment(environment);
+        process_.setWorkingDirectory(leftovers_.path()); // where the Windows build keeps them
         process_.setReadChannel(QProcess::StandardError);
         process_.start(QCoreApplication::applicationFilePath(),
                        {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
@@ -190,6 +192,7 @@ public:
     }
 
 private:
+    ScratchFolder leftovers_;
     QProcess process_;
 };
 
