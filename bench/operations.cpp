@@ -10,6 +10,7 @@
 #include "valuation/case_editor.h"
 #include "windows.h"
 #include "workspace/workspace.h"
+#include "xml_plan.h"
 
 #include <QFile>
 
@@ -148,6 +149,7 @@ constexpr Operation all[]{
     {"leave a box", leaveBox, 0, 101, 101, true},
     {"move to the next record", moveToNext, 0, 101, 101, true},
     {"FST import into a data set", importFst, 8, 3},
+    {"XML plan to its FST files", xmlPlanToFst, 0, 3, 3},
 };
 
 } // namespace

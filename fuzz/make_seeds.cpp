@@ -1,3 +1,4 @@
+#include "plan_seeds.h"
 #include "platform/files/failure.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
@@ -102,6 +103,7 @@ void addExpressions(Seeds& seeds)
 void makeSeeds(const QString& folder)
 {
     Seeds seeds(folder);
+    addPlanSeeds([&](const QString& reader, const QByteArray& bytes) { seeds.add(reader, bytes); });
     seeds.addTable(sampleOfEveryType(), 3);
     seeds.addTable(sampleDataSet(), 1);
     seeds.addTable(narrowDataSet(), 1);

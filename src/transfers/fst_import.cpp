@@ -1,6 +1,5 @@
 #include "transfers/fst_import.h"
 
-#include "datasets/area_check/source_pickers.h"
 #include "datasets/selection/selection.h"
 #include "engine/codes.h"
 #include "engine/recomputation.h"
@@ -8,6 +7,7 @@
 #include "fst/converted_table.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
+#include "platform/forms/file_picker.h"
 #include "platform/forms/form.h"
 #include "platform/forms/launcher.h"
 #include "platform/forms/notices.h"
@@ -15,9 +15,11 @@
 #include "platform/tables/records.h"
 #include "transfers/import_target.h"
 #include "transfers/imported_records.h"
+#include "transfers/xml_plan.h"
 #include "workspace/workspace.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace orvela {
 namespace {
@@ -80,10 +82,17 @@ std::optional<Table> knvy(const Workspace& workspace, const FstKind& kind, const
 std::optional<Table> convertedRows(const Workspace& workspace, const FstKind& kind)
 {
     const QString title = QString("Otevírání souboru pro IMPORT dat \"%1\" - IS LH").arg(kind.file);
-    const auto fstFile = fil_zdr(workspace, kind.mask, title);
-    if (!fstFile)
+    finishFstReplacement(workspace.pth);
+    finishFstReplacement(workspace.path);
+    // The files of two plans whose names begin alike have one name: the time tells them apart.
+    const QStringList fstFiles =
+        pickFiles(title, workspace.path, kind.mask, WithoutFile::Stays, [](const QString& path) {
+            return "Soubor zapsán " +
+                   QFileInfo(resolvedPath(path)).lastModified().toString("d.M.yyyy H:mm:ss");
+        });
+    if (fstFiles.isEmpty())
         return std::nullopt;
-    return knvy(workspace, kind, *fstFile);
+    return knvy(workspace, kind, fstFiles.front());
 }
 
 /// What every kind of FST record takes from its row.

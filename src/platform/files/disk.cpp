@@ -144,6 +144,11 @@ void WritableFile::cutAt(qint64 size)
     file_.resize(size);
 }
 
+void moveOnto(const QString& source, const QString& target)
+{
+    step(target, [&] { return os::replaceFile(resolvedPath(source), resolvedPath(target)); });
+}
+
 void watchDiskSteps(std::function<bool()> allows)
 {
     watcher = std::move(allows);

@@ -46,6 +46,9 @@ private:
     bool isTemporary_ = false;
 };
 
+/// Puts the file `source` in the place of `target` in one step, which is checked as a write of `target`.
+void moveOnto(const QString& source, const QString& target);
+
 /// For tests: asked before each step, it makes the step fail as on a full disk by returning false.
 /// Such a write gets half way. An empty function ends the watch.
 void watchDiskSteps(std::function<bool()> allows);
