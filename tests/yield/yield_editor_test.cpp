@@ -250,5 +250,19 @@ TEST_F(YieldEditing, TheEditorNeedsAModel)
     EXPECT_EQ(readFile(file->path()), before);
 }
 
+TEST_F(YieldEditing, EnterAfterTheLastPercentageTypesOnInsteadOfAdding)
+{
+    given("u#Les^u_o_200_000.dbf", {forestRecord(), landRecord(2)});
+    edit([&](User& user) {
+        user.press("Ctrl+Tab Ctrl+Tab");
+        enter(user, "psd2", "5");
+        user.click("psd2");
+        user.press("Enter");
+        EXPECT_NE(user.focused(), "Přidat");
+        user.press("Enter Enter");
+    });
+    EXPECT_EQ(readRecords(*file).size(), 2U) << "no blank record was added";
+}
+
 } // namespace
 } // namespace orvela

@@ -131,6 +131,8 @@ private:
     void press(QAbstractButton& button);
     bool handleKey(const QKeyEvent& key);
     bool handleEnter();
+    /// The next control that can take the focus, or with `passingButtons` the next that isn't a push button.
+    bool focusNextStop(bool forward, bool passingButtons);
     bool handleClick(const QMouseEvent& click);
 
     QBoxLayout* layout_;

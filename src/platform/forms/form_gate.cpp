@@ -103,13 +103,19 @@ void Form::moveOn(bool forward)
 /// Qt also calls this when the widget with the focus is hidden or disabled.
 bool Form::focusNextPrevChild(bool forward)
 {
+    return focusNextStop(forward, false);
+}
+
+bool Form::focusNextStop(bool forward, bool passingButtons)
+{
     const auto count = std::ssize(stops_);
     auto index = std::ranges::find(stops_, stopOf(focusWidget())) - stops_.begin();
     if (index == count && forward)
         index = -1;
     for (auto tries = count; tries > 0; --tries) {
         index = (index + (forward ? 1 : count - 1)) % count;
-        if (canTakeFocus(*stops_[index], *this))
+        const bool passed = passingButtons && qobject_cast<QPushButton*>(stops_[index]);
+        if (!passed && canTakeFocus(*stops_[index], *this))
             return guarded([&] { focus(*stops_[index]); });
     }
     return false;
@@ -206,8 +212,9 @@ bool Form::handleEnter()
         press(*focused);
     else if (default_)
         press(*default_);
-    else
-        moveOn();
+    else if (passGate())
+        // Typing on with Enter must not land on a command, where the next Enter would add or delete.
+        focusNextStop(true, true);
     return true;
 }
 

@@ -119,6 +119,18 @@ TEST_F(Gate, WarningLetsTheExitHappenAfterTheMessage)
     }
 }
 
+TEST_F(Gate, EnterGoesOnToTheNextBoxPastTheButtons)
+{
+    work([&](User& user) {
+        user.click("name");
+        log.clear();
+        user.press("Enter");
+        EXPECT_EQ(user.focused(), "age");
+        user.press("Enter Enter");
+        EXPECT_FALSE(log.contains("button")) << "Enter never lands on a command to press it next";
+    });
+}
+
 TEST_F(Gate, PickListAndAnotherWindowDoNotLeaveTheBox)
 {
     work([&](User& user) {
