@@ -17,11 +17,12 @@
 namespace orvela {
 namespace {
 
+/// Alt+P is also "První", which the form prefers while it can be pressed.
 QStringList captionsOf(const std::vector<Listing>& listings)
 {
     QStringList captions;
     for (const Listing& listing : listings)
-        captions << QString(listing.caption).replace("&P", "P"); // Alt+P is "První"
+        captions << listing.caption;
     return captions;
 }
 

@@ -1,5 +1,6 @@
 #include "block_editing.h"
 #include "sortblocks/assortment_chart.h"
+#include "support/access_keys.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -185,6 +186,12 @@ TEST_F(BlockEditing, EachBoxOfTheDetailPageChecksWhatIsTypedAsItIsLeft)
         EXPECT_TRUE(user.reads("NESORTIMENTOVATELNÉ"));
         EXPECT_TRUE(user.reads("NESORTIMENTOVÁNO"));
     });
+}
+
+TEST_F(BlockEditing, EachSortOptionIsChosenByItsAccessKey)
+{
+    given({BlockRecord{.dr_p = 10, .s55 = " 1"}});
+    edit([](User& user) { expectEachOptionChosenByItsKey(user); });
 }
 
 } // namespace

@@ -126,6 +126,7 @@ private:
     void becomeWindow(QWidget& content);
     void prepare();
     QWidget* stopOf(const QWidget* widget) const;
+    QAbstractButton* firstWithKey(const QKeySequence& key) const;
     Control* focusedControl() const;
     void perform(const Step& step);
     void press(QAbstractButton& button);

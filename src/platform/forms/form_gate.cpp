@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 #include <QTabBar>
 #include <QWindow>
 
@@ -63,6 +64,25 @@ QWidget* Form::stopOf(const QWidget* widget) const
 Control* Form::focusedControl() const
 {
     return dynamic_cast<Control*>(stopOf(focusWidget()));
+}
+
+/// Qt would take turns between the buttons that share an access key. A command wins over an option while it
+/// can be pressed, and otherwise the first that Tab reaches.
+QAbstractButton* Form::firstWithKey(const QKeySequence& key) const
+{
+    QAbstractButton* first = nullptr;
+    auto rank = std::pair(true, std::ssize(stops_));
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (button->shortcut() != key || !button->isVisible() || !button->isEnabled())
+            continue;
+        const auto stop = std::ranges::find(stops_, stopOf(button)) - stops_.begin();
+        const auto ranked = std::pair(!qobject_cast<QPushButton*>(button), stop);
+        if (ranked < rank) {
+            first = button;
+            rank = ranked;
+        }
+    }
+    return first;
 }
 
 bool Form::passGate()
@@ -137,8 +157,11 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || widget->window() != this)
             return false;
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (button && static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            button = firstWithKey(static_cast<QShortcutEvent*>(event)->key());
         // Pressed at once: Qt would animate the button, and keys typed meanwhile would overtake the click.
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        if (button)
             guarded([&] { press(*button); });
         else
             handled = !passGate();
