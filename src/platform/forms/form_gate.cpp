@@ -199,6 +199,10 @@ bool Form::handleKey(const QKeyEvent& key)
             return true;
         }
     }
+    // An Alt key that no access key takes does nothing: no control types its letter. Ctrl with Alt is AltGr.
+    const bool altAlone = (key.modifiers() & Qt::AltModifier) && !(key.modifiers() & Qt::ControlModifier);
+    if (altAlone && !key.text().isEmpty() && key.text().front().isPrint())
+        return true;
     if (Control* control = focusedControl(); control && control->handleKey(key))
         return true;
     if (isEnter(key))
