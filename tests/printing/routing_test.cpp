@@ -208,6 +208,20 @@ TEST_F(Routing, ADocumentStaysInItsFolderAndReplacesAnotherOnlyWhenAskedAndFinis
     EXPECT_THAT(written(), ElementsAre("#Les.DOC"));
 }
 
+TEST_F(Routing, TheDocumentsNameDialogTakesItsAccessKeysFromTheBox)
+{
+    menu("4.1.3.1", [&](User& user) {
+        pickDataSet(user);
+        printBy(user, "Down");
+        user.sees("generování dat do tvaru MS WORD");
+        user.press("Alt+X"); // no key of the dialog, and no letter for the name either
+        EXPECT_EQ(user.shown("outfil"), "#Les");
+        user.press("Alt+O");
+        user.answers("Výstup do souboru #Les proběhl OK");
+    });
+    EXPECT_THAT(written(), ElementsAre("#Les.DOC"));
+}
+
 TEST_F(Routing, AnUnwritableFileAndADamagedLayoutAreReportedAndAMissingLayoutIsNot)
 {
     const auto printLand = [&](const QString& message) {

@@ -1,6 +1,7 @@
 #include "block_editing.h"
 #include "sortblocks/assortment_chart.h"
 #include "sortblocks/block_rules.h"
+#include "support/access_keys.h"
 
 #include <QApplication>
 #include <QImage>
@@ -240,6 +241,12 @@ TEST_F(BlockEditing, AbsurdVolumesAndSharesShowWholeAndTheBarsStayOnTheChart)
     ASSERT_GE(lowest, 0);
     EXPECT_LE(lowest - highest, fullBar) << "no bar longer than the scale";
     EXPECT_LT(lowest, picture.height() - chart.fontMetrics().height()) << "no bar over the numbers below";
+}
+
+TEST_F(BlockEditing, EachSortOptionIsChosenByItsAccessKey)
+{
+    given({BlockRecord{.dr_p = 10, .s55 = " 1"}});
+    edit([](User& user) { expectEachOptionChosenByItsKey(user); });
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "datasets/data_set.h"
 #include "datasets/kinds.h"
 #include "engine/block_record.h"
 #include "platform/files/file_names.h"
@@ -306,6 +307,21 @@ TEST_F(Blocks, TheSimplifiedSortimentationReadsABlockAsTheDataSetItCameFrom)
         splitFrom("Ze sortimentačního bloku d1,3  (vlastní nebo importovaná data LHP)", "Alt+I Down Enter");
     EXPECT_FALSE(fromBlock.isEmpty());
     EXPECT_EQ(fromBlock, fromDataSet);
+}
+
+TEST_F(Blocks, AfterAKindsAccessKeyTabLeavesTheKeysInTheFileList)
+{
+    for (const char* name : {"SI_A.dbf", "SI_B.dbf"})
+        saveDataSet({*workspace, importedBlocks, name}, emptyRecords(importedBlocks), {});
+    for (const char* keys :
+         {"Alt+I Tab Down Enter", "Alt+I Down Enter", "Alt+I Tab Tab Shift+Tab Down Enter"}) {
+        menu("5.2.3", [&](User& user) {
+            user.sees("Otevírání souboru sortimentačního bloku");
+            user.press(keys);
+            user.answers("Budete opravdu provádět změnu majitele v souboru: SI_B.dbf ?", "Ne");
+            user.answers("Budete opravdu provádět změnu názvu LHP/LHC v souboru: SI_B.dbf ?", "Ne");
+        });
+    }
 }
 
 TEST_F(Blocks, TheOwnerAndThePlanOfABlockAreChangedInItsFiles)

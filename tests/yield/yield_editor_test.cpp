@@ -1,5 +1,6 @@
 #include "datasets/yield_kinds.h"
 #include "platform/files/safe_save.h"
+#include "support/access_keys.h"
 #include "valuation/editing.h"
 
 #include <QAbstractItemView>
@@ -281,6 +282,31 @@ TEST_F(YieldEditing, TheEditorNeedsAModel)
     const QByteArray before = readFile(file->path());
     menu("4.2.1", [](User& user) { user.answers("menu 1.9.1"); });
     EXPECT_EQ(readFile(file->path()), before);
+}
+
+TEST_F(YieldEditing, EnterAfterTheLastPercentageTypesOnInsteadOfAdding)
+{
+    given("u#Les^u_o_200_000.dbf", {forestRecord(), landRecord(2)});
+    edit([&](User& user) {
+        user.press("Ctrl+Tab Ctrl+Tab");
+        enter(user, "psd2", "5");
+        user.click("psd2");
+        user.press("Enter");
+        EXPECT_NE(user.focused(), "Přidat");
+        user.press("Enter Enter");
+    });
+    EXPECT_EQ(readRecords(*file).size(), 2U) << "no blank record was added";
+}
+
+TEST_F(YieldEditing, EachSortOptionIsChosenByItsAccessKey)
+{
+    // Alt+P is also "První", which wins while it works on the list page: in the case editor, with records.
+    const std::vector<std::pair<const char*, std::vector<Record>>> editors{
+        {"u#Les^u_o_200_000.dbf", {forestRecord(), landRecord(2)}}, {"#Les.dbf", {}}};
+    for (const auto& [name, records] : editors) {
+        given(name, records);
+        edit([&](User& user) { expectEachOptionChosenByItsKey(user); });
+    }
 }
 
 } // namespace
