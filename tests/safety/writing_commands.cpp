@@ -247,7 +247,7 @@ std::vector<WritingCommand> killedCommands()
              user.type(QDir::toNativeSeparators(QDir::currentPath() + "/DATA/lesy_krtiny.xml"));
              user.press("Enter");
          },
-         answer("do XML_(PP,JP,BZL).FST proběhl OK", "OK")},
+         answer("lesy_kPP.FST, lesy_kJP.FST, lesy_kBZ.FST proběhl OK", "OK")},
         Renames::Several};
     std::vector<WritingCommand> killed = mainWritingCommands();
     killed.push_back(xmlImport);
