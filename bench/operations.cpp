@@ -1,5 +1,6 @@
 #include "operations.h"
 
+#include "commands.h"
 #include "datasets/data_set.h"
 #include "datasets/recomputation.h"
 #include "datasets/sort_options.h"
@@ -146,6 +147,13 @@ constexpr Operation all[]{
     {"first page of the preview", previewFirstPage, 20, 3},
     {"leave a box", leaveBox, 0, 101, 101, true},
     {"move to the next record", moveToNext, 0, 101, 101, true},
+    {"block from the data set", blockFromDataSet, 4, 3, 3, false, 10.5},
+    {"recompute the block", recomputeBlockOf, 3, 3, 3, false, 10.5},
+    {"stands' annex to a text file", standsAnnexToText, 4, 3, 3, false, 10.5},
+    {"stands' annex, first page", standsAnnexToPreview, 3, 3, 3, false, 10.5},
+    {"valuation to yield data set", valuationToYield, 3, 3, 3, false, 10.5},
+    {"yield to valuation data set", yieldToValuation, 3, 3, 3, false, 10.5},
+    {"subset by a criterion", subsetByCriterion, 3, 3, 3, false, 10.5},
 };
 
 } // namespace
