@@ -73,15 +73,14 @@ OpenBlock opensrtForReading(const Workspace& workspace, const DataSetFile& file)
 void sortimentAll(OpenBlock& block, const BlockModels& models, const Regulation& regulation,
                   bool growthTables)
 {
-    const SortimentationModels view = models.view();
+    SortimentationModels view = models.view();
+    const ModelIndex index(view);
+    view.index = &index;
+    const Records<BlockRecord> records(block.table);
     block.table.rewrite([&] {
-        for (int row = 0; row < block.table.count(); ++row) {
-            if (block.table[row].isDeleted())
-                continue;
-            BlockRecord record = block.read(row);
-            vypsrt(record, view, regulation, growthTables);
-            block.write(row, record);
-        }
+        records.rewriteAll(
+            block.table, Records<BlockRecord>::Writing::Whole, [](Row row) { return !row.isDeleted(); },
+            [&](BlockRecord& record) { vypsrt(record, view, regulation, growthTables); });
     });
 }
 
