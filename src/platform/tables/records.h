@@ -181,11 +181,25 @@ void Records<R>::rewriteAll(Table& table, Writing writing, Takes takes, Edit edi
         if (writing == Writing::Changes) {
             draftChange(table, row, edited, bytes);
         } else {
-            R record = read(table[row]);
+            // As `write`, which keeps the bytes of a field that means its member's value: the fields read
+            // as the members that the edit left are not worked out again.
+            const Row stored = table[row];
+            const std::string_view original = stored.bytes();
+            R before{};
+            std::vector<bool> meant(bindings_.size());
+            std::size_t field = 0;
+            forEachMember([&](const MemberCodec& codec, auto member) {
+                meant[field++] = codec.readMeant(stored, original, before.*member);
+            });
+            R record = before;
             edited(record);
-            bytes.bytes.assign(table[row].bytes());
+            bytes.bytes.assign(original);
             bytes.leftToTable.clear();
-            forEachMember([&](const MemberCodec& codec, auto member) { codec.write(record.*member, bytes); });
+            field = 0;
+            forEachMember([&](const MemberCodec& codec, auto member) {
+                if (!meant[field++] || record.*member != before.*member)
+                    codec.write(record.*member, bytes);
+            });
         }
         if (!written)
             made.reset();
