@@ -39,7 +39,10 @@ void forEachRecord(Table& table, const QString& heading, Change change)
     table.rewrite([&] {
         records.rewriteAll(
             table, Records<BlockRecord>::Writing::Whole, [](Row row) { return !row.isDeleted(); }, change,
-            [&](int row) { progress.ind(table.count(), row + 1); });
+            [&](int row) {
+                progress.ind(table.count(), row + 1);
+                return true;
+            });
     });
 }
 

@@ -73,7 +73,7 @@ public:
     /// there, with its exception, the rows before it written.
     template <class Takes, class Edit>
     void rewriteAll(Table& table, Writing writing, Takes takes, Edit edit,
-                    const std::function<void(int row)>& before = {}) const;
+                    const std::function<bool(int row)>& before = {}) const;
 
 private:
     struct Binding {
@@ -155,7 +155,7 @@ void Records<R>::draftChange(const Table& table, int row, Edit edit, RecordDraft
 template <class R>
 template <class Takes, class Edit>
 void Records<R>::rewriteAll(Table& table, Writing writing, Takes takes, Edit edit,
-                            const std::function<void(int row)>& before) const
+                            const std::function<bool(int row)>& before) const
 {
     /// A thread's share of the rows: some hundred kilobytes of drafts.
     constexpr int rowsAPiece = 1024;
@@ -222,8 +222,8 @@ void Records<R>::rewriteAll(Table& table, Writing writing, Takes takes, Edit edi
             failed = failure;
         }
         for (int row = first; row < end; ++row) {
-            if (before)
-                before(row);
+            if (before && !before(row))
+                return;
             if (failed && failed->row == row)
                 std::rethrow_exception(failed->cause);
             if (const auto& made = drafts[row - first])

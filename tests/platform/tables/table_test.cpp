@@ -386,7 +386,10 @@ TEST(Records, APassOnAllCoresWritesAsOneRowAfterAnother)
             [&] {
                 items.rewriteAll(
                     table, writing, [](Row row) { return !row.isDeleted(); }, priced,
-                    [&](int row) { announced.push_back(row); });
+                    [&](int row) {
+                        announced.push_back(row);
+                        return true;
+                    });
             },
             ThrowsMessage<Failure>(HasSubstr("nelze")));
         for (int row = 0; row < table.count(); ++row)
