@@ -148,6 +148,13 @@ bool ImportNotes::dropTooWide(int row, Record& record)
     });
 }
 
+void ImportNotes::append(ImportNotes&& later)
+{
+    std::ranges::move(later.impossible_, std::back_inserter(impossible_));
+    std::ranges::move(later.cut_, std::back_inserter(cut_));
+    later = {};
+}
+
 void ImportNotes::followSelection(const Table& records, int firstNew)
 {
     const int ind = records.fieldIndex("ind");
