@@ -199,12 +199,17 @@ QString firstOwner(const Table& records)
 std::vector<int> dropUnselected(Table& records, int firstNew, const std::vector<int>& damaged)
 {
     const int ind = records.fieldIndex("ind");
+    std::vector<bool> isDamaged(records.count());
+    for (const int row : damaged) {
+        if (row >= 0 && row < records.count())
+            isDamaged[row] = true;
+    }
     Rows kept;
     std::vector<int> stillDamaged;
     for (int row = 0; row < records.count(); ++row) {
         if (row >= firstNew && records[row].text(ind) == "*")
             continue;
-        if (std::ranges::find(damaged, row) != damaged.end())
+        if (isDamaged[row])
             stillDamaged.push_back(static_cast<int>(kept.size()));
         kept.push_back(row);
     }
