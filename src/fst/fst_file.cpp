@@ -72,6 +72,22 @@ private:
     qsizetype at_ = 0;
 };
 
+/// The values of a record line, as `split('@')` gives them, into a list made wide enough at once.
+QStringList valuesOf(QStringView line, qsizetype expected)
+{
+    QStringList values;
+    values.reserve(expected);
+    for (qsizetype from = 0;;) {
+        const qsizetype at = line.indexOf(u'@', from);
+        if (at < 0) {
+            values.append(line.sliced(from).toString());
+            return values;
+        }
+        values.append(line.sliced(from, at - from).toString());
+        from = at + 1;
+    }
+}
+
 QString asValue(QString value)
 {
     return value.replace('@', ' ').replace('\r', ' ').replace('\n', ' ');
@@ -94,7 +110,7 @@ FstFile readFst(const QString& path)
     file.records.resize(given);
     inPieces(given, 1024, [&](int begin, int end) {
         for (int record = begin; record < end; ++record) {
-            QStringList values = lines.at(firstRecord + record).split('@');
+            QStringList values = valuesOf(lines.at(firstRecord + record), file.fields.size());
             if (values.size() != file.fields.size())
                 lines.fail(QString("věta na řádku %1 má počet položek %2 místo %3")
                                .arg(firstRecord + record + 1)
