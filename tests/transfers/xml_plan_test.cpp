@@ -121,8 +121,8 @@ TEST_F(XmlPlan, LargePlanIsReadInBoundedMemoryWithProgressMovingWithTheBytes)
         most = std::max(most, residentBytes());
     });
 #ifdef __SANITIZE_ADDRESS__
-    // The address sanitizer holds freed memory back for a while, up to a quarter of a gigabyte, so the process
-    // grows there whatever the reader keeps.
+    // The address sanitizer holds freed memory back for a while, up to a quarter of a gigabyte, so the
+    // process grows there whatever the reader keeps.
     constexpr qint64 bound = 300'000'000;
 #else
     constexpr qint64 bound = 40'000'000;
