@@ -156,7 +156,8 @@ void inPieces(int count, int size, const std::function<void(int begin, int end)>
 }
 
 void inPiecesKeptInOrder(int count, int size, const std::function<void(int row, int slot)>& make,
-                         const std::function<void(int row, int slot)>& keep)
+                         const std::function<void(int row, int slot)>& keep,
+                         const std::function<bool(int row)>& goOn)
 {
     struct FailedRow {
         int row;
@@ -181,6 +182,8 @@ void inPiecesKeptInOrder(int count, int size, const std::function<void(int row, 
             failed = failure;
         }
         for (int row = first; row < end; ++row) {
+            if (goOn && !goOn(row))
+                return;
             if (failed && failed->row == row)
                 std::rethrow_exception(failed->cause);
             keep(row, row - first);

@@ -17,8 +17,10 @@ void inPieces(int count, int size, const std::function<void(int begin, int end)>
 /// slot is the row's place in its batch, below `size * threadCount()`, where `make` may leave what `keep`
 /// takes. When `make` throws for a row, its exception is thrown in place of keeping that row, after the
 /// rows before it were kept: so a pass fails at the same row, with the same cause, as one row after another.
+/// `goOn(row)`, where given, is asked before each row is kept or its failure thrown; false ends the pass.
 void inPiecesKeptInOrder(int count, int size, const std::function<void(int row, int slot)>& make,
-                         const std::function<void(int row, int slot)>& keep);
+                         const std::function<void(int row, int slot)>& keep,
+                         const std::function<bool(int row)>& goOn = {});
 
 /// How many threads `inPieces` uses at most: one for each core that the process may run on, as the system
 /// has it when the first pass asks.

@@ -172,10 +172,6 @@ void Records<R>::rewriteAll(Table& table, Writing writing, Takes takes, Edit edi
 {
     /// A thread's share of the rows: some hundred kilobytes of drafts.
     constexpr int rowsAPiece = 1024;
-    struct FailedRow {
-        int row;
-        std::exception_ptr cause;
-    };
 
     const int count = table.count();
     const int batch = rowsAPiece * threadCount();
@@ -218,31 +214,13 @@ void Records<R>::rewriteAll(Table& table, Writing writing, Takes takes, Edit edi
             made.reset();
     };
 
-    for (int first = 0; first < count; first += batch) {
-        const int end = std::min(count, first + batch);
-        std::optional<FailedRow> failed;
-        try {
-            inPieces(end - first, rowsAPiece, [&](int begin, int pieceEnd) {
-                for (int row = first + begin; row < first + pieceEnd; ++row) {
-                    try {
-                        draft(row, drafts[row - first]);
-                    } catch (...) {
-                        throw FailedRow{row, std::current_exception()};
-                    }
-                }
-            });
-        } catch (const FailedRow& failure) { // of the first piece that failed, hence of the first row
-            failed = failure;
-        }
-        for (int row = first; row < end; ++row) {
-            if (before && !before(row))
-                return;
-            if (failed && failed->row == row)
-                std::rethrow_exception(failed->cause);
-            if (const auto& made = drafts[row - first])
+    inPiecesKeptInOrder(
+        count, rowsAPiece, [&](int row, int slot) { draft(row, drafts[slot]); },
+        [&](int row, int slot) {
+            if (const auto& made = drafts[slot])
                 made->store(table, row);
-        }
-    }
+        },
+        before);
 }
 
 template <class R>
