@@ -100,11 +100,6 @@ std::optional<ShareGroup> shareGroupOf(std::string_view s55)
     return std::nullopt;
 }
 
-std::string_view shareGroupName(ShareGroup group)
-{
-    return shareGroupRules[static_cast<int>(group)].name;
-}
-
 std::optional<GrowthFigures> polyrt(BlockRecord& record, const Regulation& regulation)
 {
     const int group = regulation.groupOf(record.s55);

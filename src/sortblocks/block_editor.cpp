@@ -143,6 +143,16 @@ BlockEditor::BlockEditor(Workspace& workspace, OpenBlock& block, BlockModels mod
         state.pending = Trigger::Opening;
 }
 
+bool& BlockEditor::flag(bool BlockRecord::*member)
+{
+    return state.flag(member, current.cursor().current()->index(), current.stored());
+}
+
+const Completeness& BlockEditor::flags()
+{
+    return state.flags(current.cursor().current()->index(), current.stored());
+}
+
 QString BlockEditor::methodText(const std::string& m_z)
 {
     const std::string_view code = withoutBlanksAround(m_z);

@@ -22,8 +22,6 @@ namespace {
 using R = BlockRecord;
 using Rule = WorkingRecord<R>::Rule;
 
-constexpr bool BlockRecord::*flags[] = {&R::t1, &R::t2, &R::t3, &R::t4, &R::t5, &R::t6, &R::t7, &R::t8};
-
 const QColor planColour(128, 64, 0);
 const QColor growthTablesColour(0, 64, 0);
 
@@ -103,7 +101,9 @@ bool browseMethods(BlockEditor& edited, R& record)
 Items speciesRow(const BlockPage& page)
 {
     BlockEditor& edited = page.edited;
-    const Rule rule = [&edited](R& r) { return checkSpecies(r, edited.regulation, edited.state); };
+    const Rule rule = [&edited](R& r) {
+        return checkSpecies(r, edited.regulation, edited.state, edited.flag(&R::t7));
+    };
     Box& box = page.input(&R::s55, rule, Trigger::Stand).length(3).upper();
     box.onClick([&record = edited.current.record] {
         if (record && withoutBlanksAround(record->s55).empty())
@@ -116,8 +116,7 @@ Items speciesRow(const BlockPage& page)
         const bool picked = pickSpecies(edited, box, *edited.current.record);
         if (picked && edited.current.apply(rule).announce())
             edited.state.status.follow(Trigger::Stand, *edited.current.record);
-        store(edited.current,
-              [](R& r) { r.tf = std::ranges::all_of(flags, [&r](auto flag) { return r.*flag; }); });
+        store(edited.current, [&edited](R& r) { writeCompleteness(r, edited.flags()); });
         return picked;
     });
     box.setStatusTip("         Pravým tlačítkem myši \"Seznam dřevin\"");
@@ -143,11 +142,14 @@ Items siteRow(const BlockPage& page)
 {
     BlockEditor& edited = page.edited;
     Box& index = page.input(
-        &R::p28, [&edited](R& r) { return checkSiteIndex(r, edited.regulation, edited.state); },
+        &R::p28,
+        [&edited](R& r) { return checkSiteIndex(r, edited.regulation, edited.state, edited.flag(&R::t8)); },
         Trigger::Stand);
     Box& siteClass = page.input(
         &R::bos,
-        [&edited](R& r) { return checkSiteClass(r, edited.current.stored().bos, edited.regulation); },
+        [&edited](R& r) {
+            return checkSiteClass(r, edited.current.stored().bos, edited.regulation, edited.flag(&R::t8));
+        },
         Trigger::Stand);
     siteClass.readOnlyWhen(
         [&edited] { return !edited.current.isEditable() || edited.state.siteClassLocked; });
@@ -226,12 +228,18 @@ Items qualityRow(const BlockPage& page)
 QWidget& inputs(const BlockPage& page)
 {
     BlockEditor& edited = page.edited;
+    const auto flagging = [&edited](Verdict (*check)(R&, bool&), bool R::*flag) {
+        return [&edited, check, flag](R& r) { return check(r, edited.flag(flag)); };
+    };
     std::vector<Items> rows{
-        row("Výměra PS:", page.input(&R::p17, checkGroupArea, Trigger::Stand, Leaving::Stores).grouped(),
+        row("Výměra PS:",
+            page.input(&R::p17, flagging(checkGroupArea, &R::t1), Trigger::Stand, Leaving::Stores).grouped(),
             hint("m2")),
-        row("Výměra dřeviny:", page.input(&R::p25, checkSpeciesArea, Trigger::Stand).grouped(), hint("m2")),
-        row("Zastoupení dřeviny :", page.input(&R::zast, checkShare, Trigger::Stand), hint("%")),
-        row("Zakmenění:", page.input(&R::p22, checkStocking, Trigger::Stand)),
+        row("Výměra dřeviny:",
+            page.input(&R::p25, flagging(checkSpeciesArea, &R::t2), Trigger::Stand).grouped(), hint("m2")),
+        row("Zastoupení dřeviny :", page.input(&R::zast, flagging(checkShare, &R::t2), Trigger::Stand),
+            hint("%")),
+        row("Zakmenění:", page.input(&R::p22, flagging(checkStocking, &R::t6), Trigger::Stand)),
         siteRow(page),
         row("Věk:", page.input(&R::veku, {}, Trigger::Stand)),
         qualityRow(page),
