@@ -8,10 +8,10 @@
 namespace orvela {
 
 /// The listings of the list page, one for each of `sortOptions` and in their order.
-std::vector<Listing> caseListings(OpenCase& open);
+std::vector<Listing> caseListings(OpenCase& opened);
 
 /// The views of the quick grid: by stands, then by parcels.
-std::vector<Columns> quickViews(const OpenCase& open);
+std::vector<Columns> quickViews(const OpenCase& opened);
 enum QuickView { forestQuickView, parcelQuickView };
 
 /// Empty for a code that is not in its list.

@@ -7,6 +7,6 @@ namespace orvela {
 
 /// The head of the list page of valuation records: the data set, its plan unless `showsPlan` is false, the
 /// owner of the current record and the counts.
-Item caseHeader(Form& form, const Editor& editor, const OpenCase& open, bool showsPlan = true);
+Item caseHeader(Form& form, const Editor& editor, const OpenCase& opened, bool showsPlan = true);
 
 } // namespace orvela

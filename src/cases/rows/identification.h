@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cases/blocks/page.h"
+#include "cases/rows/page.h"
 
 // The block "Identifikační údaje": two lines of boxes, each under its caption.
 

@@ -1,7 +1,7 @@
-#include "cases/blocks/stand.h"
+#include "cases/rows/stand.h"
 
-#include "cases/blocks/picks.h"
 #include "cases/case_lists.h"
+#include "cases/rows/picks.h"
 #include "engine/site_class.h"
 #include "engine/species_check.h"
 #include "engine/storing.h"
@@ -50,15 +50,15 @@ Verdict checkSiteIndex(Record& record, const Regulation& regulation)
     return accept();
 }
 
-Verdict checkSiteClass(Record& record, const OpenCase& open, const SiteQuality& quality)
+Verdict checkSiteClass(Record& record, const OpenCase& opened, const SiteQuality& quality)
 {
-    const int highest = rb(open.regulation.groupOf(record));
+    const int highest = rb(opened.regulation.groupOf(record));
     record.t8 = record.bos >= 1 && record.bos <= highest;
     if (!record.t8) {
         const QString text = QString(" Bonitní stupeň musí být v intervalu 1 až %1 ! ").arg(highest);
         return quality.refusesBadClass ? refuse(text) : warn(text);
     }
-    if (quality.classClearsIndex && record.bos != open.current.stored().bos)
+    if (quality.classClearsIndex && record.bos != opened.current.stored().bos)
         record.p28 = 0;
     return accept();
 }
@@ -106,7 +106,7 @@ Items shareRow(const Page& page, const Areas& areas)
 
 Items ageRow(const Page& page, const Age& age)
 {
-    const auto rule = [age, dif = page.open.set.dif(), &regulation = page.open.regulation](Record& r) {
+    const auto rule = [age, dif = page.opened.set.dif(), &regulation = page.opened.regulation](Record& r) {
         const Verdict verdict = checkAge(r, age, dif);
         if (verdict.accepted && age.derivesClass && isSiteIndex(r.p28))
             r.bos = bs(r, regulation);
@@ -129,7 +129,7 @@ Verdict checkStocking(Record& record)
 
 Items siteTypeRow(const Page& page)
 {
-    const auto rule = [&regulation = page.open.regulation](Record& r) {
+    const auto rule = [&regulation = page.opened.regulation](Record& r) {
         r.t4 = r.t5 = regulation.slt.find(r.p21_p21ch).has_value();
         return r.t5 ? accept() : refuse("Neexistující kód SLT ");
     };
@@ -146,7 +146,7 @@ Verdict checkSpecies(Record& record, const Regulation& regulation)
 
 Items speciesRow(const Page& page, const SiteQuality& quality)
 {
-    const Regulation& regulation = page.open.regulation;
+    const Regulation& regulation = page.opened.regulation;
     const auto rule = [&regulation, quality](Record& r) {
         const Verdict verdict = checkSpecies(r, regulation);
         if (quality.speciesSetsClass && isSiteIndex(r.p28))
@@ -155,7 +155,7 @@ Items speciesRow(const Page& page, const SiteQuality& quality)
     };
     Box& box = page.offer(page.input(&Record::s55, rule).upper(), PickKeys::Menu, pickSpecies, rule,
                           quality.afterSpeciesPick);
-    box.onClick([&record = page.open.current.record] {
+    box.onClick([&record = page.opened.current.record] {
         if (record && record->s55.empty())
             record->s55 = "00";
     });
@@ -167,12 +167,13 @@ Items speciesRow(const Page& page, const SiteQuality& quality)
 
 Items siteQualityRow(const Page& page, const SiteQuality& quality)
 {
-    OpenCase& open = page.open;
-    Box& index = page.input(&Record::p28, [&open](Record& r) { return checkSiteIndex(r, open.regulation); });
-    Box& siteClass =
-        page.input(&Record::bos, [&open, quality](Record& r) { return checkSiteClass(r, open, quality); });
+    OpenCase& opened = page.opened;
+    Box& index =
+        page.input(&Record::p28, [&opened](Record& r) { return checkSiteIndex(r, opened.regulation); });
+    Box& siteClass = page.input(&Record::bos,
+                                [&opened, quality](Record& r) { return checkSiteClass(r, opened, quality); });
     siteClass.readOnlyWhen(
-        [&current = open.current] { return !current.isEditable() || isSiteIndex(current.record->p28); });
+        [&current = opened.current] { return !current.isEditable() || isSiteIndex(current.record->p28); });
     if (quality.blankWhenZero) {
         index.blankWhenZero();
         siteClass.blankWhenZero();

@@ -1,4 +1,4 @@
-#include "cases/blocks/identification.h"
+#include "cases/rows/identification.h"
 
 #include "cases/case_lists.h"
 #include "editor/cards.h"
@@ -46,7 +46,7 @@ Items parcelBoxes(const Page& page, const QString& katastrCaption, const QString
 
 Items landKindAndArea(const Page& page, Box& kind, const Rule& areaRule)
 {
-    const auto name = [&open = page.open](const Record& r) { return landKindName(open.lists, r.dr_p); };
+    const auto name = [&opened = page.opened](const Record& r) { return landKindName(opened.lists, r.dr_p); };
     Box& area = page.input(&Record::parc_m2, areaRule).grouped().wide(10);
     return {captioned("Kód", kind.wide(3)), captioned("Druh pozemku", page.shownText("dr_poz", name, 24)),
             captioned("Výměra parcely", across({area, hint(" m2")})), stretch};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cases/blocks/page.h"
+#include "cases/rows/page.h"
 
 // The inputs that describe a stand, as rows for `aligned`. The parameters are what differs between pages.
 
