@@ -1,16 +1,14 @@
 #include "cases/case_lists.h"
 
 #include "datasets/sort_options.h"
+#include "stands/stand_boxes.h"
 
 namespace orvela {
 namespace {
 
 Column species(const OpenCase& opened, const QString& heading)
 {
-    const auto abbreviation = [&opened](Row row) {
-        return speciesAbbreviation(opened.regulation, row.text("s55").toStdString());
-    };
-    return {.heading = heading, .value = abbreviation, .width = 4};
+    return speciesColumn(opened.regulation, heading);
 }
 
 Column landKind(OpenCase& opened)
@@ -81,10 +79,11 @@ std::vector<Columns> quickViews(const OpenCase& opened)
     return {forestView(opened), parcelView(opened)};
 }
 
-QString speciesAbbreviation(const Regulation& regulation, std::string_view s55)
+ListHead caseHead(const Editor& editor, const OpenCase& opened, bool showsPlan)
 {
-    const Species* found = regulation.findSpecies(s55);
-    return found ? QString::fromStdString(found->zkratka) : QString();
+    return {.first = {"Celkem vět:", "recc", [&editor] { return double(editor.recc()); }},
+            .second = {"Neúplných vět: ", "reccdel", [&opened] { return double(opened.current.count()); }},
+            .showsPlan = showsPlan};
 }
 
 QString landKindName(OpenLists& codeLists, int dr_p)

@@ -2,6 +2,7 @@
 
 #include "cases/open_case.h"
 #include "editor/editor.h"
+#include "stands/list_header.h"
 
 // How the grids of an editor show valuation records.
 
@@ -14,8 +15,10 @@ std::vector<Listing> caseListings(OpenCase& opened);
 std::vector<Columns> quickViews(const OpenCase& opened);
 enum QuickView { forestQuickView, parcelQuickView };
 
+/// What the head of the list page of valuation records counts: all records, and the incomplete ones.
+ListHead caseHead(const Editor& editor, const OpenCase& opened, bool showsPlan = true);
+
 /// Empty for a code that is not in its list.
-QString speciesAbbreviation(const Regulation& regulation, std::string_view s55);
 QString landKindName(OpenLists& codeLists, int dr_p);
 
 } // namespace orvela

@@ -3,8 +3,9 @@
 #include "editor/working_record.h"
 #include "sortblocks/open_block.h"
 
-// What the block editor does to records: the checks of its boxes, how it sortiments, how it starts new ones,
-// and the texts that say what became of the current record.
+// What the block editor does to records: how it sortiments, how it starts new ones, and the texts that say
+// what became of the current record. The checks of the stand's boxes are those of every editor
+// (`stands/stand_rules.h`).
 
 namespace orvela {
 
@@ -66,20 +67,6 @@ void writeCompleteness(BlockRecord& record, const Completeness& flags);
 /// on every move and when a record is shown; moves set the status texts.
 Valuation<BlockRecord> blockValuation(const BlockModels& models, const Regulation& regulation,
                                       BlockState& state);
-
-// The checks of the detail page's boxes, which sortiment where the box says so. Each sets the completeness
-// flag that it is given, which is the editor's (`BlockState::flag`), not the record's.
-Verdict checkGroupArea(BlockRecord& record, bool& t1);
-Verdict checkSpeciesArea(BlockRecord& record, bool& t2);
-Verdict checkShare(BlockRecord& record, bool& t2);
-Verdict checkStocking(BlockRecord& record, bool& t6);
-Verdict checkSiteIndex(BlockRecord& record, const Regulation& regulation, BlockState& state, bool& t8);
-
-/// `before` is the class that the record held when the box was entered: a new one takes the place of the AVB.
-Verdict checkSiteClass(BlockRecord& record, int before, const Regulation& regulation, bool& t8);
-
-/// An unknown species is only warned of.
-Verdict checkSpecies(BlockRecord& record, const Regulation& regulation, BlockState& state, bool& t7);
 
 /// After a typed volume or diameter class the record counts as sortimented where the two allow it.
 void sortimentVolume(BlockRecord& record, const BlockModels& models, const Regulation& regulation);

@@ -2,7 +2,6 @@
 
 #include "cases/case_lists.h"
 #include "cases/detail_page.h"
-#include "cases/list_header.h"
 #include "cases/rows/stand.h"
 #include "datasets/pickers.h"
 #include "datasets/sort_options.h"
@@ -45,7 +44,10 @@ EditorDescription describe(OpenCase& opened)
     return {
         .caption = "Výpočet ceny zjištěné podle cenového předpisu MF",
         .listCaption = "SEZNAM - Identifikace",
-        .header = [&opened](Form& form, Editor& editor) { return caseHeader(form, editor, opened); },
+        .header =
+            [&opened](Form& form, Editor& editor) {
+                return listHeader(form, opened.set, opened.current.record, caseHead(editor, opened));
+            },
         .listings = caseListings(opened),
         .firstListing = orderOfEntry,
         .quickViews = quickViews(opened),

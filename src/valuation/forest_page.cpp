@@ -14,7 +14,7 @@ QWidget& inputs(const Page& page)
         speciesAreaRow(page, {}),
         shareRow(page, {}),
         ageRow(page, {}),
-        stockingRow(page, checkStocking),
+        stockingRow(page, Stocking::Checked),
         siteTypeRow(page),
         managementRow(page),
         speciesRow(page, {}),

@@ -1,7 +1,6 @@
 #include "yield/yield_editor.h"
 
 #include "cases/case_lists.h"
-#include "cases/list_header.h"
 #include "datasets/sort_options.h"
 #include "datasets/yield_commands.h"
 #include "editor/editor_window.h"
@@ -51,7 +50,10 @@ EditorDescription describe(OpenCase& opened)
     return {
         .caption = "Výpočet výnosové ceny porostu zjištěné podle modelu ",
         .listCaption = "SEZNAM - Identifikace",
-        .header = [&opened](Form& form, Editor& editor) { return caseHeader(form, editor, opened, false); },
+        .header =
+            [&opened](Form& form, Editor& editor) {
+                return listHeader(form, opened.set, opened.current.record, caseHead(editor, opened, false));
+            },
         .listings = yieldListings(opened),
         .firstListing = orderOfEntry,
         .quickViews = quickViews(opened),

@@ -24,7 +24,7 @@ QWidget& forestInputs(const Page& page)
         speciesAreaRow(page, areas),
         shareRow(page, areas),
         ageRow(page, {.derivesClass = true}),
-        stockingRow(page, checkStocking),
+        stockingRow(page, Stocking::Checked),
         siteTypeRow(page),
         managementRow(page, Leaving::Stores), // no yield price depends on the set
         speciesRow(page, quality),

@@ -2,6 +2,7 @@
 
 #include "cases/open_case.h"
 #include "editor/page_of.h"
+#include "stands/stand_rules.h"
 
 namespace orvela {
 
@@ -11,10 +12,6 @@ using Pick = std::function<bool(OpenCase& opened, const Box& box, Record& record
 
 /// The keys that open a box's list. The right mouse button does what the menu key does.
 enum class PickKeys { Menu, F2, Both };
-
-/// Where the cursor is after a pick: back in the box, or in the next one, as the pick has done what leaving
-/// the box does.
-enum class AfterPick { StaysInBox, MovesOn };
 
 /// Makes the boxes of a detail page of valuation records.
 struct Page : PageOf<Record> {

@@ -3,6 +3,7 @@
 #include "datasets/code_lists/descriptions.h"
 #include "editor/pick_list.h"
 #include "engine/codes.h"
+#include "stands/stand_boxes.h"
 #include "workspace/workspace.h"
 
 namespace orvela {
@@ -75,8 +76,7 @@ bool changesPriceList(int before, int after)
 
 bool pickSpecies(OpenCase& opened, const Box& box, Record& record)
 {
-    const Columns columns{{"s55", "Kód"}, {"zkratka", "Zkratka"}, {"skup", "Skupina"}, {"nazev", "Název"}};
-    return pickCode(opened, box, lists::naz_drv, record.s55, {"Dřeviny", columns});
+    return pickSpeciesCode(opened.lists, opened.workspace, box, record.s55);
 }
 
 bool pickSiteType(OpenCase& opened, const Box& box, Record& record)

@@ -34,8 +34,7 @@ double shareOf(Row row)
 Filter unmarkedForFill(Workspace& workspace, Table& table)
 {
     const auto abbreviation = [&regulation = workspace.regulation()](Row row) {
-        const Species* species = regulation.findSpecies(row.text("s55").toStdString());
-        return species ? QString::fromStdString(species->zkratka) : QString();
+        return QString::fromStdString(regulation.abbreviationOf(row.text("s55").toStdString()).value_or(""));
     };
     const Columns columns{
         {"x40", "Odd"},
