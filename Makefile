@@ -3,13 +3,14 @@
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-RUN_PACKAGES := g++ cmake ninja-build qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation
-TEST_PACKAGES := libgtest-dev libgmock-dev python3-dbfread python3-xlrd libdbd-xbase-perl libreoffice-writer poppler-utils
-BENCH_PACKAGES := libbenchmark-dev
+RUN_PACKAGES := g++ cmake ninja-build qt6-base-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation \
+	fonts-dejavu-core
+TEST_PACKAGES := locales libgtest-dev libgmock-dev python3-dbfread python3-xlrd libdbd-xbase-perl libreoffice-writer poppler-utils
+BENCH_PACKAGES := libbenchmark-dev libxml2-utils
 LINT_PACKAGES := clang-format python3
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev llvm-16
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine wine64 qt6-base-dev qt6-base-dev-tools qt6-translations-l10n googletest \
-	cmake ninja-build dpkg-dev patch perl xz-utils zip
+	fonts-dejavu-core cmake ninja-build dpkg-dev patch perl xz-utils zip
 
 # Qt for Windows is built here once. Several work trees can share one: make windows WINDOWS_QT=/some/folder
 WINDOWS_QT ?= $(CURDIR)/build/qt-mingw

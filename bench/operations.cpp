@@ -3,12 +3,14 @@
 #include "datasets/data_set.h"
 #include "datasets/recomputation.h"
 #include "datasets/sort_options.h"
+#include "fst_import.h"
 #include "platform/files/system_calls.h"
 #include "platform/forms/form.h"
 #include "printing/annexes.h"
 #include "valuation/case_editor.h"
 #include "windows.h"
 #include "workspace/workspace.h"
+#include "xml_plan.h"
 
 #include <QFile>
 
@@ -146,6 +148,8 @@ constexpr Operation all[]{
     {"first page of the preview", previewFirstPage, 20, 3},
     {"leave a box", leaveBox, 0, 101, 101, true},
     {"move to the next record", moveToNext, 0, 101, 101, true},
+    {"FST import into a data set", importFst, 8, 3},
+    {"XML plan to its FST files", xmlPlanToFst, 0, 3, 3},
 };
 
 } // namespace

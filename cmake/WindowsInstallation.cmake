@@ -1,5 +1,5 @@
 # What a Windows installation needs beside the programs: the DLLs that they load, Qt's plugins, the Czech texts of
-# Qt's dialogs, and a qt.conf that points Qt at them. Included after every folder that installs a program, so
+# Qt's dialogs, a qt.conf that points Qt at them, and the type of the windows. Included after every folder that installs a program, so
 # that its rule finds them all.
 
 set(plugins Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin)
@@ -11,6 +11,16 @@ endforeach()
 install(FILES "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_cs.qm" DESTINATION translations)
 file(CONFIGURE OUTPUT qt.conf CONTENT "[Paths]\nPrefix = .\nTranslations = translations\nPlugins = .\n")
 install(FILES "${PROJECT_BINARY_DIR}/qt.conf" DESTINATION .)
+
+# Windows has no type that holds every character that we draw. The programs load it from "fonts" beside them,
+# the tests too.
+find_path(dejavu_fonts DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(type_files "${dejavu_fonts}/DejaVuSans.ttf" "${dejavu_fonts}/DejaVuSans-Bold.ttf")
+install(FILES ${type_files} DESTINATION fonts)
+install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION fonts RENAME DejaVu-copyright.txt)
+foreach(folder "${PROJECT_BINARY_DIR}" "${PROJECT_BINARY_DIR}/tests")
+    file(COPY ${type_files} DESTINATION "${folder}/fonts")
+endforeach()
 
 # The folders of the DLLs: Qt's, and the compiler's own.
 get_target_property(qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)

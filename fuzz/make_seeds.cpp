@@ -1,8 +1,10 @@
+#include "plan_seeds.h"
 #include "platform/files/failure.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
 #include "platform/tables/order.h"
 #include "samples.h"
+#include "seeds.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -101,6 +103,7 @@ void addExpressions(Seeds& seeds)
 void makeSeeds(const QString& folder)
 {
     Seeds seeds(folder);
+    addPlanSeeds([&](const QString& reader, const QByteArray& bytes) { seeds.add(reader, bytes); });
     seeds.addTable(sampleOfEveryType(), 3);
     seeds.addTable(sampleDataSet(), 1);
     seeds.addTable(narrowDataSet(), 1);
@@ -114,6 +117,7 @@ void makeSeeds(const QString& folder)
         seeds.add("variables",
                   QJsonDocument::fromJson(readFile(lists + name)).toJson(QJsonDocument::Compact));
     addExpressions(seeds);
+    addReaderSeeds([&](const QString& reader, const QByteArray& bytes) { seeds.add(reader, bytes); });
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "target.h"
 
 #include "platform/files/failure.h"
+#include "samples.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 namespace orvela {
@@ -11,6 +14,23 @@ QString scratchPath(const QString& name)
     static const QTemporaryDir folder;
     require(folder.isValid(), "there is a temporary folder");
     return folder.filePath(name);
+}
+
+QString scratchInstallation()
+{
+    static const QString copy = [] {
+        const QString root = scratchPath("installation/");
+        const QDir delivered(deliveredFolder());
+        for (QDirIterator entry(delivered.path(), QDir::Files, QDirIterator::Subdirectories);
+             entry.hasNext();) {
+            const QString target = root + delivered.relativeFilePath(entry.next());
+            require(QDir().mkpath(QFileInfo(target).path()) && QFile::copy(entry.filePath(), target),
+                    "the installation is copied");
+        }
+        QDir().mkpath(root + "LCR_IMPORT");
+        return root;
+    }();
+    return copy;
 }
 
 void attempt(const std::function<void()>& step)

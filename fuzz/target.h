@@ -17,6 +17,10 @@ void feed(const QByteArray& bytes);
 /// A path in a temporary folder that lasts as long as the fuzzer.
 QString scratchPath(const QString& name);
 
+/// A copy of the installation that the build laid out, made once in that folder, with its closing separator.
+/// A fuzzer may write into it.
+QString scratchInstallation();
+
 /// Runs a step that may fail without making the steps after it pointless.
 void attempt(const std::function<void()>& step);
 

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
+#include <cerrno>
 #include <limits>
 
 namespace tavrix {
@@ -19,9 +21,17 @@ QString inNativeForm(const QString& path)
     return QFileInfo(path).filePath();
 }
 
-AddonFailure writeFailure(const QFile& file)
+/// Qt tells a full disk only when none of the bytes could be written. When some were, the system's error
+/// of the write that failed tells it, or the space that is left.
+bool isDiskFull(const QFile& file, int systemError)
 {
-    if (file.error() == QFileDevice::ResourceError)
+    return file.error() == QFileDevice::ResourceError || systemError == ENOSPC || systemError == EFBIG ||
+           QStorageInfo(QFileInfo(file.fileName()).absolutePath()).bytesAvailable() == 0;
+}
+
+AddonFailure writeFailure(const QFile& file, int systemError)
+{
+    if (isDiskFull(file, systemError))
         return {diskFull, "Soubor " + file.fileName() + " nelze zapsat: disk je plný."};
     return {ioError, "Soubor " + file.fileName() + " nelze zapsat."};
 }
@@ -45,16 +55,23 @@ public:
 
     bool flush()
     {
+        errno = 0;
         const bool written = pending_.isEmpty() || file_.write(pending_) == pending_.size();
+        if (!written)
+            systemError_ = errno;
         pending_.clear();
         return written;
     }
 
     bool flushIfFull() { return pending_.size() < bufferSize || flush(); }
 
+    /// Why the last write failed, as far as the system said.
+    AddonFailure failure() const { return writeFailure(file_, systemError_); }
+
 private:
     QFile& file_;
     QByteArray pending_;
+    int systemError_ = 0;
 };
 
 } // namespace
@@ -96,7 +113,7 @@ CopyResult copyWithLineBreaks(const QString& source, const QString& output, cons
                 continue;
             if (j + 2 > lastPosition) {
                 if (!writer.flush())
-                    return {writeFailure(out)};
+                    return {writer.failure()};
                 return {
                     AddonFailure{overflow, "Soubor " + output + " by byl delší než 2 147 483 647 bajtů."}};
             }
@@ -105,19 +122,22 @@ CopyResult copyWithLineBreaks(const QString& source, const QString& output, cons
             j += 2;
             if (j % progressStep == 0 && progress) {
                 if (!writer.flush())
-                    return {writeFailure(out)};
+                    return {writer.failure()};
                 if (!progress(n - i))
                     return {std::nullopt, true};
             }
         }
         if (!writer.flushIfFull())
-            return {writeFailure(out)};
+            return {writer.failure()};
     }
-    if (!writer.flush() || !out.flush())
-        return {writeFailure(out)};
+    if (!writer.flush())
+        return {writer.failure()};
+    errno = 0;
+    if (!out.flush())
+        return {writeFailure(out, errno)};
     out.close();
     if (out.error() != QFileDevice::NoError)
-        return {writeFailure(out)};
+        return {writeFailure(out, errno)};
     return {};
 }
 

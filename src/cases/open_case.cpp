@@ -12,9 +12,9 @@ Filter ofLandKind(const Table& table, int kind)
 
 } // namespace
 
-OpenCase::OpenCase(Workspace& workspace, DataSet& set, Valuation<Record> valuation)
+OpenCase::OpenCase(Workspace& workspace, DataSet& set, Valuation<Record> valuation, CountsDeleted deleted)
     : workspace(workspace), regulation(workspace.regulation()), set(set), lists(workspace.pthc),
-      current(set.table, incompleteRecords(set.table), std::move(valuation))
+      current(set.table, incompleteRecords(set.table), std::move(valuation), deleted)
 {}
 
 Filter forestRecords(const Table& table)

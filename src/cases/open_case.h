@@ -12,7 +12,9 @@ using Rule = WorkingRecord<Record>::Rule;
 /// What the pages of an editor of valuation records work with.
 struct OpenCase {
     /// Throws a FileFailure when the regulation can't be read.
-    OpenCase(Workspace& workspace, DataSet& set, Valuation<Record> valuation);
+    /// `deleted` says whether the count of incomplete records takes those marked deleted.
+    OpenCase(Workspace& workspace, DataSet& set, Valuation<Record> valuation,
+             CountsDeleted deleted = CountsDeleted::No);
 
     const Workspace& workspace;
     const Regulation& regulation;

@@ -19,9 +19,12 @@ PlanHeader reportedHeader(const DataSetFile& file)
 void convertDataSet(const Workspace& workspace, const DataSetFile& source, const DataSetFile& target,
                     const std::function<void(Record&)>& valueForest)
 {
-    Table records = recordsOf(source);
+    Table records = [&] {
+        const auto busy = busyReading(source);
+        return recordsOf(source);
+    }();
     const PlanHeader header = reportedHeader(source);
-    std::optional<BusyNotice> busy(std::in_place);
+    const BusyNotice busy; // and the saving, which takes as long as the valuation
     DataSet copy(workspace, target, std::move(records), header);
     copy.table.rewrite([&] {
         for (int row = 0; row < copy.table.count(); ++row) {
@@ -29,7 +32,6 @@ void convertDataSet(const Workspace& workspace, const DataSetFile& source, const
                 copy.change(row, valueForest);
         }
     });
-    busy.reset();
     saveDataSet(copy.file, copy.table, copy.header);
 }
 

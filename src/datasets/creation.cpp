@@ -32,16 +32,27 @@ Record firstRecord(const QString& ico)
 
 } // namespace
 
-Verdict checkName(const QString& name, bool refusingBlanks)
+std::optional<QString> nameRefusal(const QString& typed, NameMarks marks)
 {
-    if (name.contains('.') || !isPlainFileName(name))
-        return refuse(R"(Jméno souboru nesmí obsahovat tečku ani znaky \ / : * ? " < > |)");
-    if (refusingBlanks && name.trimmed().contains(' '))
-        return refuse("Jméno souboru nesmí obsahovat mezery");
-    return accept();
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return "Jméno souboru nesmí být prázdné";
+    const bool caret = marks == NameMarks::WithCaret;
+    if (name.contains(u'.') || (caret && name.contains(u'^')) || !isPlainFileName(name))
+        return caret ? R"(Jméno souboru nesmí obsahovat tečku, znak ^ ani znaky \ / : * ? " < > |)"
+                     : R"(Jméno souboru nesmí obsahovat tečku ani znaky \ / : * ? " < > |)";
+    if (name.contains(u' '))
+        return "Jméno souboru nesmí obsahovat mezery";
+    return std::nullopt;
 }
 
-std::optional<QString> askNewName(const QString& title, const QString& prefix, bool refusingBlanks)
+Verdict checkName(const QString& name)
+{
+    const auto refusal = nameRefusal(name);
+    return refusal ? refuse(*refusal) : accept();
+}
+
+std::optional<QString> askNewName(const QString& title, const QString& prefix)
 {
     QString name;
     Form form(title);
@@ -49,7 +60,7 @@ std::optional<QString> askNewName(const QString& title, const QString& prefix, b
     form.add("Zadejte jméno cílového souboru (max. 31 znaků)");
     form.add(across({heading(prefix), form.box(bound(name, longestName)).named("inpfil"), stretch}));
     form.add(hint("(nesmí obsahovat mezery)"));
-    form.addOkBack([&] { return checkName(name, refusingBlanks); });
+    form.addOkBack([&] { return checkName(name); });
     if (!form.run())
         return std::nullopt;
     return name;

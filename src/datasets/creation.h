@@ -7,13 +7,21 @@
 
 namespace orvela {
 
-/// The rule for a typed name: it stays in its folder and has no dot, since the index is named by what stands
-/// before the first dot; with `refusingBlanks` it has no blanks inside either.
-Verdict checkName(const QString& name, bool refusingBlanks = false);
+/// What a name may not hold besides the rule of every name; a yield data set's own part may not hold the
+/// caret that parts it from its model's name.
+enum class NameMarks { Plain, WithCaret };
 
-/// The name dialog of a new file: the name typed after the prefix, which may not leave the folder nor hide
-/// an extension, and with `refusingBlanks` may have no blanks inside; none after "Zpět".
-std::optional<QString> askNewName(const QString& title, const QString& prefix, bool refusingBlanks = false);
+/// The rule for every name that the user types for a file, the blanks around it dropped: it is not empty, it
+/// stays in its folder, it has no dot, since the index is named by what stands before the first dot, and it
+/// has no blanks inside. The reason when it breaks the rule, else none.
+std::optional<QString> nameRefusal(const QString& typed, NameMarks marks = NameMarks::Plain);
+
+/// The same rule as a verdict of a dialog.
+Verdict checkName(const QString& name);
+
+/// The name dialog of a new file: the name typed after the prefix, by the rule of every name; none after
+/// "Zpět".
+std::optional<QString> askNewName(const QString& title, const QString& prefix);
 
 /// The name dialog of a new data set; none after "Zpět".
 std::optional<DataSetFile> fil_new(const Workspace& workspace, const DataSetKind& kind,

@@ -63,7 +63,7 @@ void tellOfUncountedRecords(const Table& table)
 DataSet openWith(Table (*load)(const QString&, Tags), const Workspace& workspace, const DataSetFile& file)
 {
     const Tags& tags = file.kind().layout().tags;
-    auto busy = busyWith(Work::Reading, estimatedRecords(file));
+    auto busy = busyReading(file);
     Table table = load(file.path(), tags);
     if (table.uncountedRecords() > 0) {
         busy.reset();
@@ -85,6 +85,11 @@ DataSet::DataSet(const Workspace& workspace, DataSetFile files, Table records, P
     : DataSetOf(workspace, std::move(files), std::move(records), std::move(plan))
 {
     fillCoefficient(table, "k34");
+}
+
+std::unique_ptr<BusyNotice> busyReading(const DataSetFile& file)
+{
+    return busyWith(Work::Reading, estimatedRecords(file));
 }
 
 DataSet open(const Workspace& workspace, const DataSetFile& file)

@@ -3,6 +3,7 @@
 #include "datasets/kinds.h"
 #include "datasets/owners.h"
 #include "engine/record.h"
+#include "platform/forms/notices.h"
 #include "platform/tables/records.h"
 #include "records/plan_header.h"
 
@@ -52,6 +53,9 @@ public:
     /// Sets `k34`, which is always 1, wherever the file holds 0.
     DataSet(const Workspace& workspace, DataSetFile file, Table table, PlanHeader header);
 };
+
+/// The busy notice, if reading the record file may take over half a second; otherwise null.
+[[nodiscard]] std::unique_ptr<BusyNotice> busyReading(const DataSetFile& file);
 
 /// Opens a data set for writing, after bringing a record file of an older layout up to date.
 DataSet open(const Workspace& workspace, const DataSetFile& file);

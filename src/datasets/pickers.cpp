@@ -5,7 +5,9 @@
 #include "platform/forms/options.h"
 #include "workspace/workspace.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 namespace orvela {
@@ -48,6 +50,34 @@ private:
     std::function<void()> step_;
 };
 
+/// A kind's access key sends the keys into the list at once. A Tab just after it, by which the user would go
+/// into the list himself, leaves them there: it would take them on to the kinds, where Down chooses no file.
+class TabIntoList : public QObject {
+public:
+    explicit TabIntoList(QWidget& list) : QObject(&list), list_(list) {}
+
+    void arm()
+    {
+        if (!std::exchange(armed_, true))
+            qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        qApp->removeEventFilter(this);
+        armed_ = false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier &&
+               list_.window()->focusWidget() == &list_;
+    }
+
+private:
+    QWidget& list_;
+    bool armed_ = false;
+};
+
 } // namespace
 
 std::optional<DataSetFile> pick(const Workspace& workspace, const Picker& picker)
@@ -68,7 +98,11 @@ std::optional<DataSetFile> pick(const Workspace& workspace, const Picker& picker
     list.onActivated([&] { form.finish(); });
     auto& kinds = form.make<Options>(captions, chosen);
     const auto listKind = [&] { list.setFolder(workspace.*kind().folder, maskOf(kind())); };
-    kinds.returnsFocusTo(list).onChosen(listKind);
+    auto* tabIntoList = new TabIntoList(list);
+    kinds.returnsFocusTo(list).onChosen([&] {
+        listKind();
+        tabIntoList->arm();
+    });
     for (int index = 0; index < captions.size(); ++index)
         kinds.option(index).setEnabled(!picker.listed && picker.options[index].kind != nullptr);
     if (picker.backgroundGoesBack)

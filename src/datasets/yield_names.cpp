@@ -1,6 +1,6 @@
 #include "datasets/yield_names.h"
 
-#include "platform/files/file_names.h"
+#include "datasets/creation.h"
 
 namespace orvela {
 namespace {
@@ -41,9 +41,7 @@ std::optional<QString> yieldNameRefusal(const QString& typed)
     const QString name = typed.trimmed();
     if (name.size() > longestName)
         return QString("Jméno souboru může mít nejvýše %1 znaků").arg(longestName);
-    if (name.contains(u'.') || name.contains(u'^') || !isPlainFileName(name))
-        return R"(Jméno souboru nesmí obsahovat tečku, znak ^ ani znaky \ / : * ? " < > |)";
-    return std::nullopt;
+    return nameRefusal(name, NameMarks::WithCaret);
 }
 
 QString valuationNameOf(const QString& yieldRecordFile)

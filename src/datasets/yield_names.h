@@ -17,7 +17,7 @@ QString yieldRecordFileName(const QString& prefix, const QString& typed, const Q
 /// The header file of a yield record file: "u#" becomes "u1", "w&" "w2", and so on.
 QString yieldHeaderName(const QString& recordFile);
 
-/// Why a typed name can't name a set; none when it can. An empty name is allowed.
+/// Why a typed name can't name a set, by the rule of every name and without a caret; none when it can.
 std::optional<QString> yieldNameRefusal(const QString& typed);
 
 /// The record file of the valuation data set that a yield set converts back into: u#LESY^u_o_200_000.dbf

@@ -20,13 +20,14 @@ QWidget& sign(Form& form, Picture picture, const QString& text, std::function<bo
     return both;
 }
 
-QLayout& completeness(Form& form, Editor& editor, const Filter& isComplete)
+QLayout& completeness(Form& form, Editor& editor, const RecordCommands& commands)
 {
     // The signs stay hidden until a detail page has shown a record; the list page then leaves them as they
-    // were.
-    const auto shown = [&editor, wasOnPage = std::make_shared<bool>(false)] {
+    // were, or hides them.
+    const Filter& isComplete = commands.isComplete;
+    const auto shown = [&editor, onList = commands.signsOnList, wasOnPage = std::make_shared<bool>(false)] {
         *wasOnPage = *wasOnPage || editor.page();
-        return *wasOnPage;
+        return *wasOnPage && (onList || editor.page());
     };
     CurrentRecord& current = editor.current();
     const auto is = [&current, isComplete, shown](bool complete) {
@@ -86,7 +87,7 @@ QWidget& commandBar(Form& form, Editor& editor, const RecordCommands& commands, 
             command("Přepočt&i  ", std::bind(&CurrentRecord::recompute, &current), focus.afterMove)));
     items.push_back(stretch);
     if (commands.isComplete)
-        items.insert(items.end(), {completeness(form, editor, commands.isComplete), "  "});
+        items.insert(items.end(), {completeness(form, editor, commands), "  "});
     items.push_back(form.button("&Konec ", [&form] { form.finish(); }));
     return panel(across(items));
 }

@@ -4,10 +4,16 @@
 
 namespace orvela {
 
-CurrentRecord::CurrentRecord(Table& table, Filter counted) : cursor_(table), counted_(std::move(counted))
+CurrentRecord::CurrentRecord(Table& table, Filter counted, CountsDeleted deleted)
+    : cursor_(table), counted_(std::move(counted)), countsDeleted_(deleted == CountsDeleted::Yes)
 {
-    for (const int row : cursor_.rows())
-        count_ += counted_(table[row]);
+    if (countsDeleted_) {
+        for (int row = 0; row < table.count(); ++row)
+            count_ += counted_(table[row]);
+    } else {
+        for (const int row : cursor_.rows())
+            count_ += counted_(table[row]);
+    }
 }
 
 void CurrentRecord::list(const QString& tag, Filter filter)

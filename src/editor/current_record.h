@@ -4,14 +4,17 @@
 
 namespace orvela {
 
+/// Whether an editor's count takes the records marked deleted too.
+enum class CountsDeleted { No, Yes };
+
 /// An editor's place in its table, whatever the type of its records.
 ///
 /// The current record stays current, and listed, even when it is marked deleted or a change takes it out of
 /// the filter; it leaves the list at the next move. So nothing changes under the user's hands.
 class CurrentRecord {
 public:
-    /// `counted` says which records `count` counts.
-    CurrentRecord(Table& table, Filter counted);
+    /// `counted` says which records `count` counts, and `deleted` whether those marked deleted among them.
+    CurrentRecord(Table& table, Filter counted, CountsDeleted deleted = CountsDeleted::No);
     virtual ~CurrentRecord() = default;
 
     Cursor& cursor() { return cursor_; }
@@ -28,7 +31,7 @@ public:
     /// Whether there is a current record that is not marked deleted.
     bool isEditable() const;
 
-    /// How many records that are not marked deleted pass `counted`. It is kept, not taken anew.
+    /// How many records pass `counted`: those not marked deleted, or all. It is kept, not taken anew.
     int count() const { return count_; }
 
     /// Takes the record as the table holds it, dropping whatever has not been accepted.
@@ -51,11 +54,12 @@ protected:
     void append(const std::function<void(int row)>& fill);
 
 private:
-    bool counts(Row row) const { return !row.isDeleted() && counted_(row); }
+    bool counts(Row row) const { return (countsDeleted_ || !row.isDeleted()) && counted_(row); }
 
     Cursor cursor_;
     Filter filter_;
     Filter counted_;
+    bool countsDeleted_;
     int count_ = 0;
     std::optional<int> stray_; ///< the row that is listed only until the next move
 };

@@ -37,9 +37,10 @@ struct DetailPage {
 
 /// The record commands beside the moves, "Přidat", "Přenést", "Zrušit" and "Konec".
 struct RecordCommands {
-    bool revalues = true;   ///< "Přepočti", which values the current record again
-    Filter isComplete;      ///< with it, signs show whether the current record is complete, or deleted
-    bool workOnList = true; ///< the moves, "Přidat", "Přenést" and "Přepočti" on the list page too
+    bool revalues = true;    ///< "Přepočti", which values the current record again
+    Filter isComplete;       ///< with it, signs show whether the current record is complete, or deleted
+    bool workOnList = true;  ///< the moves, "Přidat", "Přenést" and "Přepočti" on the list page too
+    bool signsOnList = true; ///< the list page shows the signs as the detail page left them; else none
 };
 
 /// All that tells one editor from another.

@@ -17,11 +17,12 @@
 namespace orvela {
 namespace {
 
+/// Alt+P is also "První", which the form prefers while it can be pressed.
 QStringList captionsOf(const std::vector<Listing>& listings)
 {
     QStringList captions;
     for (const Listing& listing : listings)
-        captions << QString(listing.caption).replace("&P", "P"); // Alt+P is "První"
+        captions << listing.caption;
     return captions;
 }
 
@@ -168,7 +169,7 @@ void EditorWindow::bindKeys()
     form_.onKey(Qt::CTRL | Qt::Key_Tab, [this] { turnPage(1); });
     form_.onKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, [this] { turnPage(-1); });
     form_.onKey(Qt::Key_F10, [this] { form_.focusFirstIn(*commands_); });
-    form_.onEscape([this] { editor_.current().load(); });
+    form_.onEscapeStaying([this] { editor_.current().load(); }); // "Konec" is the only way out
 }
 
 /// The type grows with the screen, so that the page fills it, and shrinks where the page would not fit: with

@@ -26,8 +26,9 @@ public:
     /// Checks a value that is already in the record, and sets what follows from it.
     using Rule = std::function<Verdict(R&)>;
 
-    WorkingRecord(Table& table, Filter counted, Valuation<R> valuation)
-        : CurrentRecord(table, std::move(counted)), records_(table), valuation_(std::move(valuation))
+    WorkingRecord(Table& table, Filter counted, Valuation<R> valuation,
+                  CountsDeleted deleted = CountsDeleted::No)
+        : CurrentRecord(table, std::move(counted), deleted), records_(table), valuation_(std::move(valuation))
     {
         WorkingRecord::load();
     }

@@ -11,8 +11,13 @@ namespace {
 
 constexpr double leastYieldLandPrice = 0.7;
 
+/// Land without a stand covers its whole group, unless its share gives it a part of it: then the other
+/// records of its storey hold the rest, and its land is not valued twice.
 void takeWholeGroupArea(Record& record)
 {
+    const bool part = record.zast > 0 && record.zast < 100 && record.p25 > 0 && record.p25 < record.p17;
+    if (part)
+        return;
     record.p25 = record.p17;
     record.zast = 100;
 }

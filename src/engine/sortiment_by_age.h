@@ -1,7 +1,9 @@
 #pragma once
 
 #include <span>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The simplified sortimentation: the volume of a stand is split into assortments by its age alone.
@@ -17,8 +19,20 @@ struct SortimentRate {
     double trz = 0;                ///< takings per m3
 };
 
+/// The fields of the rate table, in the order of a rate file's columns.
+inline constexpr std::string_view rateColumns[] = {"vek", "prc", "sort", "n1", "n2", "n3", "trz"};
+
+/// A cell of a rate file where a number belongs and something else stands.
+struct BadRateCell : std::runtime_error {
+    BadRateCell(std::size_t line, std::string_view column, std::string text);
+    std::size_t line;        ///< the row of data, counted from 1 after the heading
+    std::string_view column; ///< the field of the rate table
+    std::string text;        ///< the cell as it stands
+};
+
 /// The rows of a rate file from its cells, in the order of the rate table's fields. The first line is a
-/// heading. Rows of an age outside 1 to 250 are dropped; a cell that is no number counts as 0.
+/// heading. Rows of an age outside 1 to 250 are dropped; an empty cell counts as 0. The numbers are read
+/// the same in any locale; a cell of a number that holds something else throws a `BadRateCell`.
 std::vector<SortimentRate> rateRows(const std::vector<std::vector<std::string>>& lines);
 
 /// Which volume of a stand is split.
@@ -47,7 +61,7 @@ struct SortimentRow {
     double p25 = 0;        ///< the stand's area in its first row, else 0
     double p1 = 0;         ///< per cent
     std::string i1;        ///< the assortment
-    double m1 = 0;         ///< its volume
+    double m1 = 0;         ///< its volume, rounded as it is stored
     double dr_zas_cel = 0; ///< the volume split, reduced
     double n1 = 0;         ///< costs
     double c1 = 0;         ///< takings
@@ -55,6 +69,9 @@ struct SortimentRow {
 
 /// The factor of the volumes, which the costs and takings take once more, being computed from them.
 inline constexpr double sortimentFactor = 0.66;
+
+/// The decimals with which the output stores the volume of an assortment.
+inline constexpr int sortimentVolumeDecimals = 2;
 
 /// Splits every stand whose chosen volume is not 0, in their order, each by the rate rows of its age band in
 /// their order.

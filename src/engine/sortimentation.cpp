@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 
 namespace orvela {
 namespace {
@@ -98,6 +99,17 @@ std::optional<ShareGroup> shareGroupOf(std::string_view s55)
     if ((n >= 50 && n <= 51) || (n >= 66 && n <= 92))
         return ShareGroup::BK;
     return std::nullopt;
+}
+
+double shareSum(const ShareRow& row)
+{
+    return std::accumulate(row.shares.begin(), row.shares.end(), 0.0);
+}
+
+bool splitsWhole(const ShareRow& row)
+{
+    return std::ranges::none_of(row.shares, [](double share) { return share < 0; }) &&
+           std::abs(shareSum(row) - wholeShares) < 1e-6;
 }
 
 std::optional<GrowthFigures> polyrt(BlockRecord& record, const Regulation& regulation)

@@ -22,6 +22,15 @@ struct ShareRow {
     std::array<double, assortmentCount> shares{};
 };
 
+/// The per mille of a share row that split the whole volume.
+inline constexpr double wholeShares = 1000;
+
+/// Whether the shares split the whole volume: none is below 0, and they sum to 1000 per mille.
+bool splitsWhole(const ShareRow& row);
+
+/// The sum of a row's shares, per mille.
+double shareSum(const ShareRow& row);
+
 /// A row of a price list `X_*`: the prices of one species, Kč/m3 under bark.
 struct PriceRow {
     std::string skup;    ///< abbreviation of the species group, as "SM"

@@ -67,7 +67,8 @@ Table emptyConvertedTable()
 Table convertedTable(const FstFile& file, const std::vector<DefinitionLine>& definition, const QString& path)
 {
     Table table = emptyConvertedTable();
-    // For each column of the table that the file feeds, the position of its field in the file.
+    // For each column of the table that the file feeds, the position of its field in the file. Where several
+    // fields feed one column, the first of them that a record fills gives its value.
     std::vector<std::pair<int, qsizetype>> sources;
     for (const DefinitionLine& line : definition) {
         const auto column = table.findField(line.column);
@@ -79,13 +80,21 @@ Table convertedTable(const FstFile& file, const std::vector<DefinitionLine>& def
             sources.emplace_back(*column, position);
     }
 
+    std::vector<bool> filled(table.fields().size());
+    // Before the records: "@", "&", the count of fields, their names and the count of records.
+    const qsizetype firstRecordLine = file.fields.size() + 5;
     for (std::size_t record = 0; record < file.records.size(); ++record) {
         const int row = table.append();
+        filled.assign(filled.size(), false);
         for (const auto& [column, position] : sources) {
             const Field& field = table.fields()[column];
             QString value = file.records[record][position];
+            if (filled[column])
+                continue;
+            filled[column] = !value.trimmed().isEmpty();
             const auto fail = [&](const QString& cause) {
-                throw FileFailure(path, QString("má ve větě %1 v položce %2 %3")
+                throw FileFailure(path, QString("má na řádku %1 ve větě %2 v položce %3 %4")
+                                            .arg(firstRecordLine + record)
                                             .arg(record + 1)
                                             .arg(file.fields[position], cause));
             };

@@ -16,9 +16,10 @@ inline const QString convertedTableName = "PRE_jis.dbf";
 Table emptyConvertedTable();
 
 /// Fills the table from the file by the definition. Columns are matched by name, in any order; a column
-/// that the file lacks stays empty. A number may have a decimal point or comma. Part and stand lose their
-/// blanks, and a species code of one digit gets a blank before it, as the species list holds it.
-/// A value that is no number where one is wanted, or is too wide, throws a FileFailure naming `path`.
+/// that the file lacks stays empty, and one that several fields feed takes the first of them that isn't
+/// blank. A number may have a decimal point or comma. Part and stand lose their blanks, and a species code
+/// of one digit gets a blank before it, as the species list holds it. A value that is no number where one
+/// is wanted, or is too wide, throws a FileFailure naming `path`.
 Table convertedTable(const FstFile& file, const std::vector<DefinitionLine>& definition, const QString& path);
 
 } // namespace orvela

@@ -30,10 +30,11 @@ class Lines {
 public:
     Lines(const QString& path, QStringList lines) : path_(path), lines_(std::move(lines)) {}
 
-    const QString& next(const char* what)
+    /// The next line; `missing` names what it would hold.
+    const QString& next(const char* missing)
     {
         if (at_ >= lines_.size())
-            fail(QString("končí před ") + what);
+            fail(at_ == 0 ? QString("je prázdný") : QString("končí řádkem %1, chybí ").arg(at_) + missing);
         return lines_[at_++];
     }
 
@@ -49,7 +50,7 @@ public:
 
     void expect(const QString& marker)
     {
-        if (next("značkou") != marker)
+        if (next("značka") != marker)
             fail(QString("nemá na řádku %1 značku %2").arg(at_).arg(marker));
     }
 
@@ -81,10 +82,10 @@ FstFile readFst(const QString& path)
     lines.expect("&");
     FstFile file;
     for (int field = lines.count("počet položek"); field > 0; --field)
-        file.fields << lines.next("názvem položky").trimmed();
+        file.fields << lines.next("název položky").trimmed();
     const int count = lines.count("počet vět");
     for (int record = 0; record < count; ++record) {
-        QStringList values = lines.next("větou").split('@');
+        QStringList values = lines.next("věta").split('@');
         if (values.size() != file.fields.size())
             lines.fail(QString("věta na řádku %1 má počet položek %2 místo %3")
                            .arg(lines.lineNumber())
@@ -93,7 +94,8 @@ FstFile readFst(const QString& path)
         file.records.push_back(std::move(values));
     }
     if (!lines.atEnd())
-        lines.fail(QString("má více vět, než udává (%1)").arg(count));
+        lines.fail(
+            QString("má na řádku %1 další větu, udává však jen %2").arg(lines.lineNumber() + 1).arg(count));
     return file;
 }
 

@@ -25,7 +25,7 @@ bool fil_neww(QString& name, const QString& folder, const std::function<void()>&
     form.add(status);
     form.add(hint("Transformace může trvat i několik minut, záleží na objemu dat"));
 
-    QPushButton& ok = form.okButton("OK", [&] {
+    QPushButton& ok = form.okButton("&OK", [&] {
         name = name.trimmed();
         if (const Verdict verdict = checkOutputName(name); !verdict.accepted)
             return verdict;

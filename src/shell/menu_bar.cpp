@@ -1,5 +1,6 @@
 #include "shell/menu_bar.h"
 
+#include "platform/forms/digit_keys.h"
 #include "platform/forms/everywhere_key.h"
 #include "platform/forms/look.h"
 
@@ -33,8 +34,11 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override
     {
-        // Czech keyboards have their digits on the keypad, which a QMenu doesn't take for hot keys.
-        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::KeypadModifier, event->text());
+        // A QMenu takes neither the keypad's digits for hot keys nor the top row of a Czech keyboard.
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        const std::optional<int> digit = modifiers & ~Qt::ShiftModifier ? std::nullopt : digitOfKey(*event);
+        QKeyEvent plain(event->type(), digit ? Qt::Key_0 + *digit : event->key(), modifiers,
+                        digit ? QString::number(*digit) : event->text());
         QMenu::keyPressEvent(&plain);
     }
 };

@@ -4,10 +4,13 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace orvela {
 namespace {
 
-constexpr int margin = 8; ///< above the scale's top mark and below its numbers
+constexpr int margin = 8;   ///< above the scale's top mark and below its numbers
+constexpr int scaleGap = 6; ///< between the scale's numbers and its marks
 const QColor barColour(0, 128, 128);
 
 } // namespace
@@ -25,12 +28,16 @@ std::array<double, assortmentCount> AssortmentChart::lengths() const
         empty.fill(emptyBar);
         return empty;
     }
-    return barLengths(*record_);
+    // A share row that doesn't make the whole gives bars below the axis or over the top: they stop there.
+    auto lengths = barLengths(*record_);
+    for (double& length : lengths)
+        length = std::clamp(length, 0.0, double(fullBar));
+    return lengths;
 }
 
 int AssortmentChart::scaleWidth() const
 {
-    return fontMetrics().horizontalAdvance("100% ");
+    return fontMetrics().horizontalAdvance("100%") + scaleGap;
 }
 
 int AssortmentChart::pitch() const
@@ -60,7 +67,7 @@ void AssortmentChart::paintEvent(QPaintEvent*)
         painter.drawLine(left - 3, y, right, y);
         painter.setPen(palette().color(QPalette::WindowText));
         const QString mark = QString("%1%").arg(quarter * 25);
-        painter.drawText(QRect(0, y - metrics.height() / 2, left - 5, metrics.height()),
+        painter.drawText(QRect(0, y - metrics.height() / 2, left - scaleGap + 1, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, mark);
         painter.setPen(palette().color(QPalette::Mid));
     }

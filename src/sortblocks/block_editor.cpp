@@ -168,7 +168,7 @@ QString BlockEditor::methodText(const std::string& m_z)
 
 void blbs(Workspace& workspace, const DataSetFile& file)
 {
-    BlockModels models = activeModels(workspace);
+    BlockModels models = sortimentingModels(workspace);
     OpenBlock block = opensrt(workspace, file);
     {
         BlockEditor edited(workspace, block, std::move(models));

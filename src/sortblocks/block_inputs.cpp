@@ -4,6 +4,7 @@
 #include "editor/pick_list.h"
 #include "engine/site_class.h"
 #include "platform/forms/form.h"
+#include "platform/forms/look.h"
 #include "platform/forms/options.h"
 #include "sortblocks/block_copy.h"
 #include "sorttables/help_texts.h"
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace orvela {
 namespace {
@@ -168,14 +171,20 @@ std::vector<Items> dataSourceRows(const BlockPage& page)
         form.enabledWhen(*caption, typing);
 
     const auto methodText = [&edited](const R& r) { return edited.methodText(r.m_z); };
+    // The name of every method of the table is shown whole.
+    Box& methodName = page.shownText("metoda", methodText, 27);
+    int longest = 0;
+    for (char code = '0'; code <= '9'; ++code)
+        longest = std::max(
+            longest, methodName.fontMetrics().horizontalAdvance(edited.methodText(std::string(1, code))));
+    methodName.setMinimumWidth(longest + widthOfCharacters(methodName, 2));
     return {
         {"Zdroj dat:", source},
         {volumeCaption, volume.wide(inputWidth), hint("m3 b.k.")},
         {diameterCaption, diameter.wide(inputWidth), hint("cm")},
         {"Porostní zásoba:", page.shown(&R::dr_zas_cel).bare().wide(inputWidth),
          hint("(z LHP b.k., z RT s k.)")},
-        {methodCaption, method.wide(inputWidth),
-         across({page.shownText("metoda", methodText, 16), hint("(metoda měření)")})},
+        {methodCaption, method.wide(inputWidth), across({methodName, hint("(metoda měření)")})},
     };
 }
 

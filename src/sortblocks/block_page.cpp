@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace orvela {
 namespace {
 
@@ -27,11 +29,14 @@ QWidget& assortments(const BlockPage& page)
         const auto money = [n](const R& r) { return moneyOf(r, n); };
         const auto share = [n](const R& r) { return shareOf(r, n); };
         const QString number = QString::number(n + 1);
+        // As wide as the widest that the fields hold, in digits, the blanks between thousands being narrower:
+        // a volume of 12 digits, a price of 10, money as much as the proceeds, and a share row that doesn't
+        // make the whole gives a share over 100 or below 0.
         rows.push_back({number + ".", page.shownText("name" + number, name, 12).bare(),
-                        page.shown("m" + number, volume, 2).bare().blankWhenZero().wide(9),
-                        page.shown("c" + number, price, 0).bare().grouped().blankWhenZero().wide(7),
-                        page.shown("pcc" + number, money, 0).bare().grouped().blankWhenZero().wide(10),
-                        page.shown("prc" + number, share, 2).bare().blankWhenZero().wide(6)});
+                        page.shown("m" + number, volume, 2).bare().blankWhenZero().wide(13),
+                        page.shown("c" + number, price, 0).bare().grouped().blankWhenZero().wide(8),
+                        page.shown("pcc" + number, money, 0).bare().grouped().blankWhenZero().wide(14),
+                        page.shown("prc" + number, share, 2).bare().blankWhenZero().wide(7)});
     }
     // Shown values need no air between them; without it the page fits a screen that has a task bar.
     auto& grid = static_cast<QGridLayout&>(aligned(rows)); // aligned lays its rows out in a grid

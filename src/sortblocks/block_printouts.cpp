@@ -19,10 +19,12 @@ QString text(const std::string& stored)
     return QString::fromStdString(stored).trimmed();
 }
 
-/// The proceeds and the volume of the records that can be sortimented, from what they hold.
+/// The proceeds and the volume of the records that can be sortimented, from what they hold. The volumes of
+/// the assortments make the whole volume only where the shares split it whole.
 struct BlockTotals {
     double blb = 0;
-    double blb1 = 0;
+    double blb1 = 0; ///< of the assortments
+    double celk = 0; ///< of the records, as the printouts' column sums it
     double zpenezx() const { return blb1 != 0 ? blb / blb1 : 0; }
 };
 
@@ -35,6 +37,7 @@ BlockTotals totalsOf(const OpenBlock& block)
         const BlockRecord record = block.read(row);
         if (!record.ts)
             continue;
+        totals.celk += record.celk;
         for (int n = 0; n < assortmentCount; ++n) {
             totals.blb += record.*assortmentVolumes[n] * (record.*assortmentPrices[n]);
             totals.blb1 += record.*assortmentVolumes[n];
@@ -50,6 +53,7 @@ NameList blockNames(Workspace& workspace, const OpenBlock& block)
     return {
         {"blb", constant(totals.blb)},
         {"blb1", constant(totals.blb1)},
+        {"blb_celk", constant(totals.celk)},
         {"_zpenezx", constant(totals.zpenezx())},
         {"owner", constant(text(block.owner.nazev))},
         {"report_number", constant(text(block.owner.cp))},
@@ -109,7 +113,7 @@ void print_srt(Workspace& workspace)
     const auto file = fils(workspace);
     if (!file)
         return;
-    const BlockModels models = activeModels(workspace);
+    const BlockModels models = sortimentingModels(workspace);
     OpenBlock block = opensrt(workspace, *file);
     sortimentAll(block, models, workspace.regulation());
     block.close();

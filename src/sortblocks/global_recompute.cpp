@@ -17,7 +17,7 @@ void recomputeBlock(Workspace& workspace)
             workspace.*active = choice.name;
     }
     if (const auto file = fils(workspace)) {
-        const BlockModels models = activeModels(workspace);
+        const BlockModels models = sortimentingModels(workspace);
         OpenBlock block = opensrt(workspace, *file);
         sortimentAll(block, models, workspace.regulation());
         block.close();

@@ -1,7 +1,12 @@
 #include "sortblocks/open_block.h"
 
+#include "platform/files/czech.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/notices.h"
 #include "sorttables/assortments.h"
 #include "workspace/workspace.h"
+
+#include <algorithm>
 
 namespace orvela {
 namespace {
@@ -47,6 +52,7 @@ std::array<std::string, assortmentCount> namesOf(const Table& table)
 
 OpenBlock openWith(Table (*load)(const QString&, Tags), const Workspace& workspace, const DataSetFile& file)
 {
+    const auto busy = busyReading(file);
     return {workspace, file, load(file.path(), file.kind().layout().tags), readHeader(file.headerPath())};
 }
 
@@ -58,6 +64,33 @@ BlockModels activeModels(const Workspace& workspace)
     return {sharesOf(Table::read(workspace.pthsr + workspace.filpod)),
             pricesOf(Table::read(workspace.pthsr + workspace.filsort)),
             namesOf(Table::read(workspace.pthsr + "sortim.dbf"))};
+}
+
+BlockModels sortimentingModels(const Workspace& workspace)
+{
+    BlockModels models = activeModels(workspace);
+    constexpr int mostNamed = 12;
+    QStringList named;
+    int uneven = 0;
+    for (const ShareRow& row : models.shares) {
+        if (splitsWhole(row))
+            continue;
+        if (++uneven > mostNamed)
+            continue;
+        const bool negative = std::ranges::any_of(row.shares, [](double share) { return share < 0; });
+        named << QString("  %1, tl. st. %2: suma %3 ‰%4")
+                     .arg(QString::fromStdString(row.n13).trimmed(), QString::fromStdString(row.n1).trimmed(),
+                          czechNumber(shareSum(row), 0), negative ? ", záporný podíl" : "");
+    }
+    if (uneven > mostNamed)
+        named << QString("  a %1 dalších").arg(uneven - mostNamed);
+    if (uneven > 0) {
+        tell("Tabulka podílů " + workspace.filpod +
+                 " má řádky, jejichž podíly nedávají dohromady 1 000 ‰:\n" + named.join('\n') +
+                 "\nSortimentace je počítá tak, jak jsou zapsány.",
+             "Podíly sortimentů");
+    }
+    return models;
 }
 
 OpenBlock opensrt(const Workspace& workspace, const DataSetFile& file)
@@ -73,6 +106,7 @@ OpenBlock opensrtForReading(const Workspace& workspace, const DataSetFile& file)
 void sortimentAll(OpenBlock& block, const BlockModels& models, const Regulation& regulation,
                   bool growthTables)
 {
+    const auto busy = busyWith(Work::Sortimenting, block.table.count());
     const SortimentationModels view = models.view();
     block.table.rewrite([&] {
         for (int row = 0; row < block.table.count(); ++row) {

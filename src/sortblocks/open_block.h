@@ -21,6 +21,10 @@ struct BlockModels {
 /// throws a FileFailure that names it.
 BlockModels activeModels(const Workspace& workspace);
 
+/// The same for a command that sortiments: when the share table holds rows whose shares don't split the
+/// whole volume, it first names them in one message, and the sortimentation then takes them as they stand.
+BlockModels sortimentingModels(const Workspace& workspace);
+
 /// An open sortimentation block: its records, its plan and its owners.
 using OpenBlock = DataSetOf<BlockRecord>;
 

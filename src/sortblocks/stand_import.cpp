@@ -208,7 +208,7 @@ void pre_tsts(Workspace& workspace, TargetBlock& block, const BlockModels& model
 void importStandsIntoBlock(Workspace& workspace, ImportVolume volume)
 {
     // Without the active tables nothing could be sortimented, so nothing is made.
-    const BlockModels models = activeModels(workspace);
+    const BlockModels models = sortimentingModels(workspace);
     auto block = targetBlock(workspace);
     if (!block)
         return;

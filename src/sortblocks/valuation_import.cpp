@@ -134,7 +134,7 @@ void importFromValuation(Workspace& workspace, ImportVolume volume)
     const DataSetFile block(workspace, importedBlocks,
                             importedBlocks.prefix + stem + suffixOf(volume) + ".dbf");
     // Without the active tables nothing could be sortimented, so nothing is made.
-    const BlockModels models = activeModels(workspace);
+    const BlockModels models = sortimentingModels(workspace);
     const Regulation& regulation = workspace.regulation();
     if (volume == ImportVolume::GrowthTables && regulation.polyrt.empty())
         throw FileFailure(workspace.pthsr + growthTablesFile, "nebyl nalezen nebo je prázdný");
@@ -168,7 +168,9 @@ void importFromValuation(Workspace& workspace, ImportVolume volume)
         });
     }
     saveDataSet(block, records, header);
-    wt();
+    // Back without the transfer leaves the block prepared and ends without a word.
+    if (mode != SelectionMode::None)
+        wt();
 }
 
 } // namespace orvela

@@ -20,7 +20,7 @@ struct NewTable {
 
 void create(Workspace& workspace, const NewTable& kind)
 {
-    const auto name = askNewName(kind.title, kind.prefix, true);
+    const auto name = askNewName(kind.title, kind.prefix);
     if (!name)
         return;
     const QString target = kind.prefix + name->trimmed() + ".dbf";

@@ -1,6 +1,7 @@
 #include "sorttables/rate_files.h"
 
 #include "engine/sortiment_by_age.h"
+#include "platform/files/failure.h"
 #include "platform/forms/messages.h"
 #include "platform/tables/csv.h"
 #include "platform/tables/table.h"
@@ -11,13 +12,22 @@ namespace orvela {
 
 Table rateTable(const Workspace& workspace, const QString& rateFile)
 {
+    const QString path = workspace.pthsr + rateFile;
     std::vector<std::vector<std::string>> lines;
-    for (const QStringList& cells : readCsv(workspace.pthsr + rateFile)) {
+    for (const QStringList& cells : readCsv(path)) {
         auto& line = lines.emplace_back();
         for (const QString& cell : cells)
             line.push_back(cell.toStdString());
     }
-    const std::vector<SortimentRate> rates = rateRows(lines);
+    std::vector<SortimentRate> rates;
+    try {
+        rates = rateRows(lines);
+    } catch (const BadRateCell& bad) {
+        throw FileFailure(path, QString("je poškozen: v %1. řádku sazeb není v poli %2 číslo, ale „%3“")
+                                    .arg(bad.line)
+                                    .arg(QString::fromStdString(std::string(bad.column)))
+                                    .arg(QString::fromStdString(bad.text)));
+    }
 
     Table table = Table::read(rateTablePath(workspace)).copyStructure();
     for (const SortimentRate& rate : rates) {

@@ -8,7 +8,7 @@ class Table;
 class Workspace;
 
 /// The rate table `zsortd` as the rates of a rate file of the sortimentation folder make it, in memory. A
-/// file that can't be read is named in a Failure.
+/// file that can't be read, or that holds something else where a number belongs, is named in a Failure.
 Table rateTable(const Workspace& workspace, const QString& rateFile);
 
 QString rateTablePath(const Workspace& workspace);

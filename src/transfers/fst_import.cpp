@@ -1,6 +1,5 @@
 #include "transfers/fst_import.h"
 
-#include "datasets/area_check/source_pickers.h"
 #include "datasets/selection/selection.h"
 #include "engine/codes.h"
 #include "engine/recomputation.h"
@@ -8,6 +7,7 @@
 #include "fst/converted_table.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
+#include "platform/forms/file_picker.h"
 #include "platform/forms/form.h"
 #include "platform/forms/launcher.h"
 #include "platform/forms/notices.h"
@@ -15,9 +15,11 @@
 #include "platform/tables/records.h"
 #include "transfers/import_target.h"
 #include "transfers/imported_records.h"
+#include "transfers/xml_plan.h"
 #include "workspace/workspace.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace orvela {
 namespace {
@@ -70,7 +72,7 @@ std::optional<Table> knvy(const Workspace& workspace, const FstKind& kind, const
         throw FileFailure(program, "nelze spustit");
     auto table = Table::readIfPresent(converted);
     if (!table && !cause->isEmpty())
-        throw Failure(kind.noData + QString("\n\n") + *cause);
+        throw Failure(*cause); // the file or the disk, which says more than that there are no data
     if (!table)
         tell(kind.noData, kind.noDataTitle);
     return table;
@@ -80,10 +82,17 @@ std::optional<Table> knvy(const Workspace& workspace, const FstKind& kind, const
 std::optional<Table> convertedRows(const Workspace& workspace, const FstKind& kind)
 {
     const QString title = QString("Otevírání souboru pro IMPORT dat \"%1\" - IS LH").arg(kind.file);
-    const auto fstFile = fil_zdr(workspace, kind.mask, title);
-    if (!fstFile)
+    finishFstReplacement(workspace.pth);
+    finishFstReplacement(workspace.path);
+    // The files of two plans whose names begin alike have one name: the time tells them apart.
+    const QStringList fstFiles =
+        pickFiles(title, workspace.path, kind.mask, WithoutFile::Stays, [](const QString& path) {
+            return "Soubor zapsán " +
+                   QFileInfo(resolvedPath(path)).lastModified().toString("d.M.yyyy H:mm:ss");
+        });
+    if (fstFiles.isEmpty())
         return std::nullopt;
-    return knvy(workspace, kind, *fstFile);
+    return knvy(workspace, kind, fstFiles.front());
 }
 
 /// What every kind of FST record takes from its row.
@@ -165,9 +174,9 @@ Record otherLandRecord(Row row, const QString& owner)
 using Conversion = std::function<Record(Row)>;
 
 /// Appends a record for each converted row. Returns the rows of those that held a number too wide for its
-/// field, which stay incomplete.
+/// field or an impossible one, which stay incomplete; `notes` hears of them and of texts cut.
 std::vector<int> appendConverted(TargetDataSet& target, const Table& converted, const Conversion& conversion,
-                                 bool showsProgress)
+                                 bool showsProgress, ImportNotes& notes)
 {
     std::optional<Progress> progress;
     if (showsProgress)
@@ -179,8 +188,11 @@ std::vector<int> appendConverted(TargetDataSet& target, const Table& converted, 
             if (progress)
                 progress->ind(converted.count(), row + 1);
             Record record = conversion(converted[row]);
-            if (dropTooWide(record))
-                damaged.push_back(target.records.count());
+            const int added = target.records.count();
+            notes.noteCut(added, record);
+            const bool impossible = notes.noteImpossible(added, record);
+            if (notes.dropTooWide(added, record) || impossible)
+                damaged.push_back(added);
             records.append(target.records, record);
         }
     });
@@ -225,7 +237,7 @@ std::optional<Table> convertedStands(const Workspace& workspace)
 }
 
 void pre_tst(Record& record, const Deductions& deductions, int dif, const Regulation& regulation,
-             ValuationMethod method)
+             ValuationMethod method, bool aloneInStorey)
 {
     record.t1 = record.t2 = record.t3 = record.t4 = record.t5 = record.t6 = record.t7 = record.t8 = false;
     record.parcela = "    " + record.d6;
@@ -269,8 +281,10 @@ void pre_tst(Record& record, const Deductions& deductions, int dif, const Regula
     const std::string species = speciesCode(record.s55);
     if (species == "00")
         setAllFlags(record);
-    if (species == "96")
+    if (species == "96") {
         record.t8 = true;
+        coverLoneClearing(record, aloneInStorey);
+    }
 
     const bool complete = record.p25 > 0 && record.bos > 0 && record.bos <= rb(group) && speciesKnown &&
                           record.p18 > 0 && record.obm > 0 && siteTypeKnown;
@@ -296,7 +310,14 @@ void completeAppended(Workspace& workspace, TargetDataSet& target, const Deducti
 {
     const Regulation& regulation = workspace.regulation();
     const Records<Record> records(target.records);
+    const int dif = target.header.dif(); // by today's date, once
+    const ValuationMethod method = methodOf(target.file.kind());
     Progress progress(importHeading, target.file.name());
+    StoreyCounts storeys;
+    for (int row = target.firstNew; row < target.records.count(); ++row) {
+        if (!target.records[row].isDeleted())
+            ++storeys[storeyOf(records.read(target.records[row]))];
+    }
     target.records.rewrite([&] {
         for (int row = target.firstNew; row < target.records.count(); ++row) {
             progress.ind(target.records.count(), row + 1);
@@ -305,7 +326,7 @@ void completeAppended(Workspace& workspace, TargetDataSet& target, const Deducti
             Record record = records.read(target.records[row]);
             if (std::ranges::find(damaged, row) == damaged.end()) {
                 Record completed = record;
-                pre_tst(completed, deductions, target.header.dif(), regulation, methodOf(target.file.kind()));
+                pre_tst(completed, deductions, dif, regulation, method, storeys[storeyOf(record)] == 1);
                 if (!dropTooWide(completed)) {
                     records.write(target.records, row, completed);
                     continue;
@@ -319,10 +340,12 @@ void completeAppended(Workspace& workspace, TargetDataSet& target, const Deducti
 
 /// Lets the user choose which of the appended records to keep, and drops the others. `damaged` follows the
 /// records that stay.
-void selectAppended(Workspace& workspace, TargetDataSet& target, std::vector<int>& damaged)
+void selectAppended(Workspace& workspace, TargetDataSet& target, std::vector<int>& damaged,
+                    ImportNotes& notes)
 {
     const SelectionMode mode = sep();
     sep_imp(workspace, target.records, mode, target.firstNew);
+    notes.followSelection(target.records, target.firstNew);
     damaged = dropUnselected(target.records, target.firstNew, damaged);
 }
 
@@ -352,10 +375,12 @@ void importLand(Workspace& workspace, const FstKind& kind, bool valued)
     const QString owner = target->owner;
     const Conversion conversion = valued ? Conversion([&](Row row) { return bareLandRecord(row, owner); })
                                          : Conversion([&](Row row) { return otherLandRecord(row, owner); });
-    const auto damaged = appendConverted(*target, *converted, conversion, valued);
+    ImportNotes notes;
+    const auto damaged = appendConverted(*target, *converted, conversion, valued, notes);
     if (valued)
         completeAppended(workspace, *target, noDeductions(), damaged);
     target->save();
+    notes.tell();
 }
 
 } // namespace
@@ -401,11 +426,13 @@ void pre_islh(Workspace& workspace)
     showConverted(workspace, *converted);
     const Regulation& regulation = workspace.regulation();
     const QString owner = target->owner;
+    ImportNotes notes;
     auto damaged = appendConverted(
-        *target, *converted, [&](Row row) { return standRecord(row, owner, regulation); }, true);
-    selectAppended(workspace, *target, damaged);
+        *target, *converted, [&](Row row) { return standRecord(row, owner, regulation); }, true, notes);
+    selectAppended(workspace, *target, damaged, notes);
     completeAppended(workspace, *target, deductions, damaged);
     target->save();
+    notes.tell();
 }
 
 void pre_bzlx(Workspace& workspace)

@@ -24,9 +24,10 @@ Deductions saz_sr();
 std::optional<Table> convertedStands(const Workspace& workspace);
 
 /// The completion of an imported record: share, age, deductions, recoded species, site class and flags.
-/// A complete record is valued as a recomputation of the target's kind values it.
+/// A complete record is valued as a recomputation of the target's kind values it. A clearing alone in its
+/// storey covers the whole storey.
 void pre_tst(Record& record, const Deductions& deductions, int dif, const Regulation& regulation,
-             ValuationMethod method);
+             ValuationMethod method, bool aloneInStorey = true);
 
 /// Menu 3.1.1.1: stands from a PP.FST file.
 void pre_islh(Workspace& workspace);

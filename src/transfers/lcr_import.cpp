@@ -43,8 +43,51 @@ QString textOf(const QByteArray& bytes)
     return utf8.hasError() ? decoded(content) : text;
 }
 
-/// Empties the work table and fills it from the transfer file, its heading left out. A missing file gives
-/// no rows.
+/// The earlier records are recomputed with their ages as they are, and the new ones are valued as the same
+/// recomputation values them once they are stored, so that a row gets the same values on its first import
+/// as on any later one. A clearing alone in its storey covers all of it.
+void appendAndValue(Workspace& workspace, TargetDataSet& target, const Table& work, int shift,
+                    ImportNotes& notes)
+{
+    const Regulation& regulation = workspace.regulation();
+    const Recomputation how{methodOf(target.file.kind()), AgeMode::Keep};
+    const Records<Record> records(target.records);
+    const CadastralNames cadastralName = cadastralNames(workspace);
+    std::vector<Record> added;
+    StoreyCounts storeys;
+    for (int row = 0; row < work.count(); ++row) {
+        added.push_back(lcrRecord(work[row], target.owner, shift, cadastralName));
+        ++storeys[storeyOf(added.back())];
+    }
+    Progress progress("Import a výpočet ocenění v souboru: ", target.file.name());
+    target.records.rewrite([&] {
+        for (int row = 0; row < target.firstNew; ++row) {
+            if (!target.records[row].isDeleted())
+                records.change(target.records, row, [&](Record& record) { prep(record, regulation, how); });
+        }
+        for (std::size_t each = 0; each < added.size(); ++each) {
+            progress.ind(work.count(), int(each) + 1);
+            Record& record = added[each];
+            coverLoneClearing(record, storeys[storeyOf(record)] == 1);
+            const int row = target.records.count();
+            notes.noteCut(row, record);
+            const bool impossible = notes.noteImpossible(row, record);
+            const bool damaged = notes.dropTooWide(row, record) || impossible;
+            records.append(target.records, record);
+            Record valued = records.read(target.records[row]);
+            prep(valued, regulation, how);
+            if (damaged || dropTooWide(valued)) {
+                record.tf = false;
+                records.write(target.records, row, record);
+            } else {
+                records.write(target.records, row, valued);
+            }
+        }
+    });
+}
+
+} // namespace
+
 Table readTransferFile(const Workspace& workspace)
 {
     Table work = Table::read(workTable(workspace)).copyStructure();
@@ -79,7 +122,6 @@ Table readTransferFile(const Workspace& workspace)
     return work;
 }
 
-/// imp_lcr: the record of one row of the work table.
 Record lcrRecord(Row row, const QString& owner, int shift, const CadastralNames& cadastralName)
 {
     Record record;
@@ -107,45 +149,13 @@ Record lcrRecord(Row row, const QString& owner, int shift, const CadastralNames&
     return record;
 }
 
-/// The earlier records are recomputed with their ages as they are, and the new ones are valued; both as a
-/// recomputation of the target's kind values them.
-void appendAndValue(Workspace& workspace, TargetDataSet& target, const Table& work, int shift)
-{
-    const Regulation& regulation = workspace.regulation();
-    const ValuationMethod method = methodOf(target.file.kind());
-    const Records<Record> records(target.records);
-    const CadastralNames cadastralName = cadastralNames(workspace);
-    Progress progress("Import a výpočet ocenění v souboru: ", target.file.name());
-    target.records.rewrite([&] {
-        for (int row = 0; row < target.firstNew; ++row) {
-            if (!target.records[row].isDeleted())
-                records.change(target.records, row, [&](Record& record) {
-                    prep(record, regulation, {method, AgeMode::Keep});
-                });
-        }
-        for (int row = 0; row < work.count(); ++row) {
-            progress.ind(work.count(), row + 1);
-            Record record = lcrRecord(work[row], target.owner, shift, cadastralName);
-            const bool damaged = dropTooWide(record);
-            Record valued = record;
-            valueInBatch(valued, regulation, method);
-            if (damaged || dropTooWide(valued)) {
-                record.tf = false;
-                records.append(target.records, record);
-            } else {
-                records.append(target.records, valued);
-            }
-        }
-    });
-}
-
-} // namespace
-
 void pre_lcr(Workspace& workspace)
 {
-    if (!openInOffice(workspace, "Excel.exe", workspace.pthc + "LCR_LHP.xls"))
+    // Without the spreadsheet program, a transfer file made elsewhere is still imported.
+    if (openInOffice(workspace, "Excel.exe", workspace.pthc + "LCR_LHP.xls"))
+        tell("Proběhl import v Excelu do transformačního souboru", messageTitle);
+    else if (!fileExists(transferFile(workspace)))
         return;
-    tell("Proběhl import v Excelu do transformačního souboru", messageTitle);
 
     Table work = readTransferFile(workspace);
     work.saveAs(workTable(workspace));
@@ -165,8 +175,10 @@ void pre_lcr(Workspace& workspace)
     const QString planFile = workspace.pthc + "lhp.dbf";
     const PlanHeader plan = corrected(readHeader(planFile), Years::Editable);
     saveHeader(planFile, plan);
-    appendAndValue(workspace, *target, work, plan.dif());
+    ImportNotes notes;
+    appendAndValue(workspace, *target, work, plan.dif(), notes);
     target->save();
+    notes.tell();
 }
 
 } // namespace orvela

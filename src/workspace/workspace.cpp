@@ -4,6 +4,8 @@
 #include "records/code_lists.h"
 #include "workspace/regulation_files.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace orvela {
@@ -17,6 +19,14 @@ QFont fixedFont(QFont::Weight weight)
 }
 
 } // namespace
+
+QString installationFolder(const QString& startFolder, const QString& programFolder)
+{
+    const auto isInstallation = [](const QString& folder) {
+        return QFileInfo(resolvedPath(asFolder(folder) + "CISEL")).isDir();
+    };
+    return isInstallation(startFolder) || !isInstallation(programFolder) ? startFolder : programFolder;
+}
 
 Workspace::Workspace(const QString& startFolder) : programFolder(asFolder(startFolder))
 {

@@ -14,6 +14,11 @@ namespace orvela {
 
 struct Regulation;
 
+/// The installation that a run works in: the folder that is current at the start when it is one, else the
+/// folder of the program itself, as when a shortcut or the Start menu starts it elsewhere. An installation is
+/// a folder that holds the code lists.
+QString installationFolder(const QString& startFolder, const QString& programFolder);
+
 /// What lives as long as one run: the folders, the settings and the loaded regulation.
 /// Every folder ends with its separator.
 class Workspace {

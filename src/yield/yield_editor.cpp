@@ -59,7 +59,9 @@ EditorDescription describe(OpenCase& opened)
         .quickViews = quickViews(opened),
         .switchesViews = "&Lesní  <=> Parcelní",
         .pages = yieldPages(opened),
-        .commands = {.isComplete = std::not_fn(incompleteRecords(opened.set.table)), .workOnList = false},
+        .commands = {.isComplete = std::not_fn(incompleteRecords(opened.set.table)),
+                     .workOnList = false,
+                     .signsOnList = false},
         .firstAddingPage = 1,
         .isAbandoned = recordsWithoutLandKind(opened.set.table),
         .returnsToFirst = true,
@@ -70,7 +72,9 @@ EditorDescription describe(OpenCase& opened)
 } // namespace
 
 YieldEditor::YieldEditor(Workspace& workspace, DataSet& set, YieldModel yieldModel)
-    : model(std::move(yieldModel)), opened(workspace, set, yieldValuation(workspace.regulation(), model)),
+    : model(std::move(yieldModel)),
+      // Both counts of the list page take the records marked deleted.
+      opened(workspace, set, yieldValuation(workspace.regulation(), model), CountsDeleted::Yes),
       editor(opened.current, describe(opened))
 {}
 

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace tavrix {
 namespace {
 
@@ -137,6 +142,31 @@ TEST_F(Converter, OutputThatCannotBeWrittenIsReported)
     QDir(folder.path()).mkdir("plan.xml_QRB.XML");
     convert(folder.path("plan.xml"), "75-Soubor");
     EXPECT_TRUE(controlsEnabled());
+}
+
+TEST_F(Converter, AFullDiskHasItsOwnMessage)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the limit on the size of files is a POSIX one";
+#else
+    QByteArray source;
+    for (int i = 0; i < 40000; ++i)
+        source += "<P a=\"" + QByteArray::number(i) + "\"/>";
+    write(folder.path("plan.xml"), source);
+
+    // Past the limit a write fails as on a full disk: the first one in part, the next one wholly.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = before;
+    limited.rlim_cur = 100'001;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    convert(folder.path("plan.xml"),
+            "61-Soubor " + folder.path("plan.xml_QRB.XML") + " nelze zapsat: disk je plný.");
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_TRUE(controlsEnabled());
+#endif
 }
 
 TEST_F(Converter, ControlsAreDisabledWhileBusyUnlessTheIniSaysOtherwise)

@@ -83,6 +83,30 @@ TEST_F(AreaLists, ManagementSetsAreTotalledAndTheMissingOnesTransferred)
     EXPECT_TRUE(QFile::exists(workspace->ptheusr + "hs.dbf"));
 }
 
+TEST_F(AreaLists, BareAndOtherLandCarryNoSetThatTheTransferWouldAdd)
+{
+    Record bare = part(0, 0, 1200, "XX", "Křtiny");
+    bare.s55 = "00";
+    Record other = part(0, 0, 500, "JP1", "Křtiny");
+    other.s55 = "xx";
+    other.dr_p = 14;
+    writeDataSet(*workspace, "#Les.dbf", {part(431, 100, 10000, "3K", "Křtiny"), bare, other});
+    const auto setsOf = [&](double hs) {
+        const Table sets = Table::read(folder.path("CISEL/hs.dbf"));
+        int found = 0;
+        for (int row = 0; row < sets.count(); ++row)
+            found += sets[row].number("hs") == hs;
+        return found;
+    };
+    const int before = setsOf(0);
+    list("5.9.1", [](User& user) {
+        user.sees("F5 - Přenos");
+        user.press("F5 Esc");
+    });
+    EXPECT_EQ(setsOf(0), before);
+    EXPECT_EQ(setsOf(431), 1);
+}
+
 TEST_F(AreaLists, SiteTypesArePricedAndThoseWithoutAPriceMarked)
 {
     list("5.9.2", [](User& user) {

@@ -18,7 +18,7 @@ void name(User& user, const QString& title, const QString& typed)
 TEST_F(Creation, ANewCaseWithANewOwnerIsTypedWithoutTheMouse)
 {
     menu("4.1.2.1", [&](User& user) {
-        name(user, "Založení souboru", " Můj les ");
+        name(user, "Založení souboru", " Můj-les ");
         user.sees("Registr majitelů");
         user.press("Alt+P");
         user.fill({"00123", "Obec Křtiny"});
@@ -28,8 +28,8 @@ TEST_F(Creation, ANewCaseWithANewOwnerIsTypedWithoutTheMouse)
         user.press("Enter");
     });
 
-    EXPECT_THAT(dataFiles(), UnorderedElementsAre("#Můj les.dbf", "#Můj les.CDX", "1Můj les.dbf"));
-    const DataSetFile file(*workspace, ownData, "#Můj les.dbf");
+    EXPECT_THAT(dataFiles(), UnorderedElementsAre("#Můj-les.dbf", "#Můj-les.CDX", "1Můj-les.dbf"));
+    const DataSetFile file(*workspace, ownData, "#Můj-les.dbf");
     EXPECT_THAT(readRecords(file),
                 ElementsAre(Record{.dr_p = 10, .ico = "00123", .s55 = "00", .kopr = 1, .ki = 1, .xx = 1}));
     EXPECT_EQ(readHeader(file.headerPath()), (PlanHeader{"LHO Blansko", "Habrůvka", year, 2099}));
@@ -38,7 +38,8 @@ TEST_F(Creation, ANewCaseWithANewOwnerIsTypedWithoutTheMouse)
 TEST_F(Creation, TheKindAndTheNameGiveTheFiles)
 {
     const QString longest(31, 'a');
-    for (const auto& [bar, typed] : {std::pair("4.1.2.2", QString()), std::pair("4.1.2.3", longest + 'b')}) {
+    for (const auto& [bar, typed] :
+         {std::pair("4.1.2.2", QString("Park")), std::pair("4.1.2.3", longest + 'b')}) {
         menu(bar, [&](User& user) {
             name(user, "Založení souboru", typed);
             user.sees("Registr majitelů");
@@ -47,8 +48,9 @@ TEST_F(Creation, TheKindAndTheNameGiveTheFiles)
             user.click("OK");
         });
     }
-    EXPECT_THAT(dataFiles(), UnorderedElementsAre("$.dbf", "$.CDX", "3.dbf", "§" + longest + ".dbf",
-                                                  "§" + longest + ".CDX", "4" + longest + ".dbf"));
+    EXPECT_THAT(dataFiles(),
+                UnorderedElementsAre("$Park.dbf", "$Park.CDX", "3Park.dbf", "§" + longest + ".dbf",
+                                     "§" + longest + ".CDX", "4" + longest + ".dbf"));
 }
 
 TEST_F(Creation, UnsafeNamesAreRefusedAndAnExistingCaseIsAskedAbout)
@@ -56,6 +58,13 @@ TEST_F(Creation, UnsafeNamesAreRefusedAndAnExistingCaseIsAskedAbout)
     const DataSetFile file = write("#Les.dbf", {forestRecord()});
     menu("4.1.2.1", [&](User& user) {
         user.sees("Založení souboru");
+        for (const auto& [typed, refusal] :
+             {std::pair("  ", "nesmí být prázdné"), std::pair(" Les 2", "mezery")}) {
+            user.type(typed);
+            user.press("Enter");
+            user.answers(refusal);
+            user.press("Ctrl+A Backspace");
+        }
         for (const char* typed : {"Les.2", "a/b", "a\\b", "a*"}) {
             user.type(typed);
             user.press("Enter");

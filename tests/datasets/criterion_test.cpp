@@ -143,5 +143,27 @@ TEST(Criterion, AnythingElseIsRefusedWithItsReason)
     }
 }
 
+TEST(Criterion, BracketsNestedTooDeepAreRefusedBeforeTheStackRunsOut)
+{
+    const auto nested = [](int depth, const QString& inner) {
+        return QString(" (").repeated(depth) + inner + QString(" )").repeated(depth);
+    };
+    // As deep as may be, the brackets change nothing; between the conditions too.
+    EXPECT_EQ(selected(nested(100, " P25 > 250")), (std::vector<int>{0, 1, 4}));
+    EXPECT_EQ(selected(nested(50, nested(50, " P25 > 250") + " AND" + nested(50, R"( S55 = " 5")"))),
+              std::vector<int>{});
+    EXPECT_EQ(selected(nested(99, nested(1, " P25 > 250") + " OR" + nested(1, R"( S55 = " 5")"))),
+              (std::vector<int>{0, 1, 2, 4}));
+
+    // The depth that killed the program, and one level too many.
+    const Table table = sample();
+    for (const QString& text : {nested(12000, " P25 > 250"), nested(101, " P25 > 250"),
+                                QString(" (").repeated(12000), nested(60, nested(41, " P25 > 250"))}) {
+        EXPECT_THAT([&] { Criterion::parse(text, table.fields()); },
+                    testing::ThrowsMessage<Failure>(testing::StrEq(
+                        "Výběrové kritérium nelze použít: do sebe je vnořeno víc než 100 závorek.")));
+    }
+}
+
 } // namespace
 } // namespace orvela

@@ -208,12 +208,16 @@ TEST_F(SelectionCriteria, NumbersAndATypedDigitSelectAndTheLastTokenCanBeTakenBa
 
 TEST_F(SelectionCriteria, AnUnusableCriterionOrANameThatWouldReplaceAnotherFileIsRefused)
 {
-    // An operator without a value: the message says so, and nothing is asked or written.
+    // An operator without a value: the message says so, the builder stays with the criterion to be mended,
+    // and nothing is asked or written.
     menu("5.6.1", [](User& user) {
         pickValuation(user);
         user.sees("Zadání kritérií výběru");
         user.press(row(10) + " Enter Alt+R Alt+O");
         user.answers("Výběrové kritérium nelze použít: za = chybí pole nebo hodnota.");
+        user.sees("Zadání kritérií výběru");
+        EXPECT_TRUE(user.shown("dotaz").endsWith(" =")) << user.shown("dotaz").toStdString();
+        user.press("Alt+K");
     });
     // The name must keep the kind's prefix, may not be the source's, and follows the rule of new names.
     menu("5.6.1", [](User& user) {
@@ -244,6 +248,18 @@ TEST_F(SelectionCriteria, AnUnusableCriterionOrANameThatWouldReplaceAnotherFileI
     });
     EXPECT_THAT(dataFiles(), UnorderedElementsAre("#Les.dbf", "#Les.CDX", "1Les.dbf"));
     EXPECT_THAT(criteria(), testing::IsEmpty());
+
+    // Brackets too deep to be evaluated end the command with a message, without a subset.
+    const QString deep = QString(" (").repeated(12000) + " P25 > 0" + QString(" )").repeated(12000);
+    addCriterion("#Hluboke", deep);
+    menu("5.6.2", [](User& user) {
+        pickValuation(user);
+        user.sees("Prohlížení a editace registru kritérií (Query)");
+        user.press("Alt+V");
+        user.answers("Výběrové kritérium nelze použít: do sebe je vnořeno víc než 100 závorek.");
+    });
+    EXPECT_THAT(dataFiles(), UnorderedElementsAre("#Les.dbf", "#Les.CDX", "1Les.dbf"));
+    EXPECT_THAT(criteria(), ElementsAre(std::pair("#Hluboke", deep)));
 }
 
 TEST_F(SelectionCriteria, AProposalLongerThanTheBoxIsKeptWholeSoThatTheSourceStays)

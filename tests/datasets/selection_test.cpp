@@ -97,5 +97,20 @@ TEST(Selection, ImportMarksOnlyTheRecordsThatItBrought)
     }
 }
 
+TEST(Selection, HandMarkingOfAnImportShowsTheSetAndTheSpecies)
+{
+    const Installation folder;
+    Workspace workspace(folder.path());
+    Table table = stands();
+    drive([&] { sep_imp(workspace, table, SelectionMode::ByHand, 5); },
+          [&](User& user) {
+              user.sees("nechcete převést");
+              const QStringList cells = user.listed().at(0).split('|');
+              EXPECT_TRUE(cells.contains("431") && cells.contains("SM") && !cells.contains("SM "))
+                  << user.listed().at(0).toStdString();
+              user.press("Esc");
+          });
+}
+
 } // namespace
 } // namespace orvela

@@ -62,9 +62,10 @@ TEST(YieldNames, ConvertThereAndBack)
 
 TEST(YieldNames, RefuseWhatWouldBreakTheRules)
 {
-    for (const char* name : {"LESY", "", "  LESY  ", "Les-2026_a", "ŘEKA", "1234567890123456789012345678901"})
+    for (const char* name : {"LESY", "  LESY  ", "Les-2026_a", "ŘEKA", "1234567890123456789012345678901"})
         EXPECT_EQ(yieldNameRefusal(name), std::nullopt) << name;
-    for (const char* name : {"A.B", "A^B", "../A", "A/B", "A\\B", "A:B", "12345678901234567890123456789012"})
+    for (const char* name :
+         {"", "  ", "A B", "A.B", "A^B", "../A", "A/B", "A\\B", "A:B", "12345678901234567890123456789012"})
         EXPECT_NE(yieldNameRefusal(name), std::nullopt) << name;
 }
 

@@ -171,6 +171,18 @@ TEST_F(YieldDataSets, RefusalsWriteNothing)
              user.answers("znak ^");
              user.press("Esc");
          }},
+        {"a name with a blank",
+         "4.2.3",
+         {},
+         [](User& user) {
+             user.sees("Založení souboru");
+             user.type("A B");
+             user.press("Enter");
+             user.answers("nesmí obsahovat mezery");
+             user.press("Ctrl+A Backspace Enter");
+             user.answers("nesmí být prázdné");
+             user.press("Esc");
+         }},
         {"a name that leaves the folder",
          "4.2.3",
          {},

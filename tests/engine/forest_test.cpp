@@ -158,6 +158,23 @@ TEST(Forest, BareLandCoversTheWholeGroup)
     }
 }
 
+TEST(Forest, ClearingThatSharesItsGroupKeepsItsPart)
+{
+    // A share of 30 % that its area gives: the other 70 % belong to the group's other records. A share of the
+    // whole, or one that the area doesn't agree with, covers the whole group.
+    const std::tuple<double, double, double> cases[] = {
+        {3000, 30, 3000}, {3000, 100, 10000}, {10000, 30, 10000}};
+    for (const Valuation value : {zuvrank, zuvranku}) {
+        for (const auto& [p25, zast, area] : cases) {
+            Record record = hectareOf("96", 1, 0, 0);
+            record.p25 = p25;
+            record.zast = zast;
+            value(record, roundRegulation());
+            EXPECT_EQ(std::pair(record.p25, record.cena_p), std::pair(area, area * 4)) << p25 << ' ' << zast;
+        }
+    }
+}
+
 TEST(Forest, YieldComesFromTheModelsDecadeAndClass)
 {
     const YieldModel model{{{group::SM, 0}, {7}},         {{group::SM, 1}, {10}}, {{group::SM, 2}, {20, 22}},

@@ -30,6 +30,24 @@ TEST(SortimentByAge, SplitsTheVolumeAndTheMoneyOfEachAssortment)
     EXPECT_EQ(rows[1].p25, 0) << "the area only in the first row of a stand";
 }
 
+TEST(SortimentByAge, ReckonsTheMoneyFromTheVolumeAsStored)
+{
+    // 13 m3 at 57: the volumes 5.148 and 3.432 are stored as 5.15 and 3.43, and each line multiplies out.
+    const StandVolumes stand{.veku = 57, .dr_zas_cel = 13};
+    const SortimentRate rates[] = {{60, 60, "III/5", 10, 5, 5, 1500}, {60, 40, "VI", 5, 0, 0, 400}};
+    const auto rows = sortimentByAge(std::span(&stand, 1), SplitVolume::Stock, rates);
+
+    ASSERT_EQ(rows.size(), 2u);
+    const struct {
+        double m1, n1, c1;
+    } expected[] = {{5.15, 67.98, 5098.50}, {3.43, 11.32, 905.52}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_DOUBLE_EQ(rows[i].m1, expected[i].m1) << i;
+        EXPECT_NEAR(rows[i].n1, expected[i].n1, 0.005) << i;
+        EXPECT_NEAR(rows[i].c1, expected[i].c1, 0.005) << i;
+    }
+}
+
 TEST(SortimentByAge, TakesTheRatesOfTheAgeBand)
 {
     std::vector<SortimentRate> rates;
@@ -100,22 +118,49 @@ TEST(SortimentByAge, ReadsRateRowsByPositionWithinTheAges)
         {"vek", "prc", "sort", "n1", "n2", "n3", "trz"},
         {"0", "10", "a"},
         {"-5", "10", "b"},
-        {"1", "20", " III/1 ", "1", "2", "3", "4"},
+        {"1", "20.5", " III/1 ", "1", "2.25", "+3", "4e1"},
         {"250", "30", "c"},
         {"251", "40", "d"},
-        {"abc", "50", "e"},
-        {"100", "x", "f", "7"},
+        {"100", " ", "f", "7"},
     };
     const auto rates = rateRows(lines);
     ASSERT_EQ(rates.size(), 3u);
     EXPECT_EQ(rates[0].vek, 1);
+    EXPECT_EQ(rates[0].prc, 20.5) << "a decimal point in any locale";
     EXPECT_EQ(rates[0].sort, "III/1");
-    EXPECT_EQ(rates[0].n1 + rates[0].n2 + rates[0].n3, 6);
-    EXPECT_EQ(rates[0].trz, 4);
+    EXPECT_EQ(rates[0].n1 + rates[0].n2 + rates[0].n3, 6.25);
+    EXPECT_EQ(rates[0].trz, 40);
     EXPECT_EQ(rates[1].vek, 250);
-    EXPECT_EQ(rates[2].prc, 0) << "a cell that is no number";
+    EXPECT_EQ(rates[2].prc, 0) << "an empty cell";
     EXPECT_EQ(rates[2].n1, 7);
     EXPECT_TRUE(rateRows({{"vek"}}).empty());
+}
+
+TEST(SortimentByAge, NamesTheFirstCellOfARateFileThatIsNoNumber)
+{
+    const struct {
+        std::vector<std::string> row;
+        std::string_view column;
+        std::string text;
+    } cases[] = {
+        {{"abc", "50", "e"}, "vek", "abc"},
+        {{"100", "x", "f", "7"}, "prc", "x"},
+        {{"100", "12,5", "f"}, "prc", "12,5"},
+        {{"20;60;VI Palivo;260;200;50;450"}, "vek", "20;60;VI Palivo;260;200;50;450"},
+        {{"20", "60", "VI", "1", "2", "3", "4 Kč"}, "trz", "4 Kč"},
+        {{"20", "60", "VI", "+-1"}, "n1", "+-1"},
+        {{"20", "inf"}, "prc", "inf"},
+    };
+    for (const auto& each : cases) {
+        try {
+            rateRows({{"vek"}, {"20", "60", "VI"}, each.row});
+            ADD_FAILURE() << each.text;
+        } catch (const BadRateCell& bad) {
+            EXPECT_EQ(bad.line, 2u) << each.text;
+            EXPECT_EQ(bad.column, each.column) << each.text;
+            EXPECT_EQ(bad.text, each.text);
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinterInfo>
 
 namespace orvela {
 namespace {
@@ -146,6 +147,16 @@ TEST_F(Routing, PreviewIsPresetAndThePrinterAsksFirst)
         user.sees("");
         user.press("Esc");
     });
+#else
+    // Without a printer its dialog shows nothing, so the program says what to do.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        menu("4.1.3.3", [&](User& user) {
+            pickDataSet(user);
+            printBy(user, "Up");
+            user.answers(
+                "není nainstalována žádná tiskárna. Soubor PDF vytvoří tiskárna „Microsoft Print to PDF“");
+        });
+    }
 #endif
     menu("4.1.3.3", [&](User& user) {
         pickDataSet(user);
@@ -194,6 +205,20 @@ TEST_F(Routing, ADocumentStaysInItsFolderAndReplacesAnotherOnlyWhenAskedAndFinis
         user.answers("Nastala chyba číslo: -1\nSoubor ");
     });
     EXPECT_EQ(readFile(dataFile("#Les.DOC")), document);
+    EXPECT_THAT(written(), ElementsAre("#Les.DOC"));
+}
+
+TEST_F(Routing, TheDocumentsNameDialogTakesItsAccessKeysFromTheBox)
+{
+    menu("4.1.3.1", [&](User& user) {
+        pickDataSet(user);
+        printBy(user, "Down");
+        user.sees("generování dat do tvaru MS WORD");
+        user.press("Alt+X"); // no key of the dialog, and no letter for the name either
+        EXPECT_EQ(user.shown("outfil"), "#Les");
+        user.press("Alt+O");
+        user.answers("Výstup do souboru #Les proběhl OK");
+    });
     EXPECT_THAT(written(), ElementsAre("#Les.DOC"));
 }
 

@@ -60,22 +60,20 @@ protected:
         states = statesBetweenSteps();
     }
 
-    void expectOneMessage(const Outcome& outcome, const QString& cause) const
+    /// One message, which names a file of the folder and one of the causes.
+    void expectOneMessage(const Outcome& outcome, const QStringList& causes) const
     {
         ASSERT_THAT(outcome.messages, testing::SizeIs(1));
         const QString& text = outcome.messages.front();
         EXPECT_TRUE(text.contains("Soubor " + QDir::toNativeSeparators(folder.path())) &&
-                    text.contains(cause))
+                    std::ranges::any_of(causes, [&](const QString& cause) { return text.contains(cause); }))
             << text.toStdString();
     }
 
     /// The files that are neither as they were before this step nor as they are after it.
     QStringList neitherOldNorNew(const StoredData& found, int step) const
     {
-        QStringList names = differences(found, states[step]);
-        names.removeIf(
-            [&](const QString& name) { return found.value(name) == states[step + 1].value(name); });
-        return names;
+        return orvela::neitherOldNorNew(found, states[step], states[step + 1]);
     }
 
     std::vector<StoredData> states;
@@ -89,7 +87,7 @@ TEST_P(BadDisk, EachFailingStepGivesOneMessageAndLeavesTheData)
         const Outcome outcome = runCommand();
         if (!disk.hasFailed())
             break;
-        ASSERT_NO_FATAL_FAILURE(expectOneMessage(outcome, "disk je plný"));
+        ASSERT_NO_FATAL_FAILURE(expectOneMessage(outcome, {"disk je plný"}));
         if (GetParam().renames == Renames::Several)
             EXPECT_THAT(neitherOldNorNew(stored(), outcome.stepsDone), IsEmpty());
         else
@@ -106,9 +104,36 @@ TEST_P(BadDisk, AReadOnlyFolderGivesOneMessageAndLeavesTheData)
     const ReadOnlyFolder readOnly(folder.path());
     if (!readOnly.isInForce)
         GTEST_SKIP() << "root can't become another user here";
-    expectOneMessage(runCommand(), "přístup byl odepřen");
+    // Its files are read-only too.
+    expectOneMessage(runCommand(),
+                     {"přístup byl odepřen", "je jen pro čtení; povolte do něj zápis a opakujte"});
     EXPECT_THAT(differences(stored(), states.front()), IsEmpty());
 #endif
+}
+
+// As a file is marked read-only in Windows, or by its owner elsewhere; root may write it, but doesn't.
+TEST_P(BadDisk, AReadOnlyFileSaysSoAndIsLeftAsItWas)
+{
+    constexpr auto writable = QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+    const auto permit = [&](bool writing) {
+        for (QDirIterator entry(folder.path(), QDir::Files, QDirIterator::Subdirectories); entry.hasNext();) {
+            const QString file = entry.next();
+            const QFile::Permissions others = QFile::permissions(file) & ~writable;
+            QFile::setPermissions(file, writing ? others | QFile::WriteOwner | QFile::WriteUser : others);
+        }
+    };
+    permit(false);
+    const Outcome outcome = runCommand();
+    permit(true);
+
+    // A command that only makes new files, or removes files as asked, may end well.
+    const StoredData found = stored();
+    QStringList overwritten = differences(found, states.front());
+    overwritten.removeIf(
+        [&](const QString& name) { return !found.contains(name) || !states[0].contains(name); });
+    EXPECT_THAT(overwritten, IsEmpty());
+    if (!outcome.messages.isEmpty() || found == states.front())
+        expectOneMessage(outcome, {"je jen pro čtení; povolte do něj zápis a opakujte"});
 }
 
 // Nothing is buffered, so what the files hold before a step is what a kill at that moment leaves.

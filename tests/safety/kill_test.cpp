@@ -18,10 +18,12 @@
 namespace orvela {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Renames = WritingCommand::Renames;
 
-/// Set for the child: the data folder that it is to work on.
+/// Set for the child: the installation that it is to work on, its data folder and all the others.
 const char* const childsFolder = "ORVELA_KILLED_IN";
 
 // The child's reports, one character each.
@@ -32,11 +34,11 @@ constexpr char stepDone = '|';
 /// This very test, run again as another process.
 class Child {
 public:
-    explicit Child(const QString& dataFolder)
+    explicit Child(const QString& installation)
     {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(childsFolder, dataFolder);
+        environment.insert(childsFolder, installation);
         environment.insert("TMPDIR", leftovers_.path());
         process_.setProcessEnvironment(environment);
         process_.setReadChannel(QProcess::StandardError);
@@ -71,7 +73,7 @@ class Kill : public Writing {
 protected:
     void workAsChild()
     {
-        workspace->path = qEnvironmentVariable(childsFolder);
+        restart(qEnvironmentVariable(childsFolder));
         watchDiskSteps([] { return bool(std::cerr << diskStep); });
         std::cerr << started;
         runCommand([] { std::cerr << stepDone; });
@@ -80,7 +82,7 @@ protected:
     /// The microseconds from each report of an undisturbed child to its next.
     std::vector<qint64> timeReports()
     {
-        Child child(workspace->path);
+        Child child(folder.path());
         child.awaitReport();
         std::vector<qint64> gaps;
         QElapsedTimer timer;
@@ -95,24 +97,30 @@ protected:
     int killAtRandom(const std::vector<qint64>& gaps)
     {
         const std::size_t report = random_() % gaps.size();
-        Child child(workspace->path);
+        Child child(folder.path());
         for (std::size_t heard = 0; heard <= report; ++heard)
             child.awaitReport();
         QThread::usleep(random_() % 1000 * gaps[report] / 1000);
         return child.kill();
     }
 
+    /// Those of the users' files, and any that the command made, are listed and open.
     void expectDataSetsInOrder()
     {
-        menu("4.1.4", [](User& user) {
+        QStringList own, imported;
+        menu("4.1.4", [&](User& user) {
             user.sees("Odstranění souborů");
-            EXPECT_THAT(user.listed(), ElementsAre("#Les.dbf"));
+            own = user.listed();
             user.press("Alt+I");
-            EXPECT_THAT(user.listed(), ElementsAre("&Stary.dbf"));
+            imported = user.listed();
             user.press("Esc");
         });
-        EXPECT_NO_THROW(open(*workspace, {*workspace, ownData, "#Les.dbf"}).close());
-        EXPECT_NO_THROW(open(*workspace, {*workspace, importedData, "&Stary.dbf"}).close());
+        EXPECT_THAT(own, Contains("#Les.dbf"));
+        EXPECT_THAT(imported, Contains("&Stary.dbf"));
+        for (const auto& [kind, names] : {std::pair(&ownData, own), std::pair(&importedData, imported)}) {
+            for (const QString& name : names)
+                EXPECT_NO_THROW(open(*workspace, {*workspace, *kind, name}).close()) << name.toStdString();
+        }
     }
 
 private:
@@ -139,7 +147,10 @@ TEST_P(Kill, LeavesTheOldStateOrTheNew)
 
         const StoredData found = stored();
         const StoredData& next = states[std::min(stepsDone + 1, states.size() - 1)];
-        if (found != next) {
+        // Of files saved together, some may be old and some new between their renames.
+        if (GetParam().renames != Renames::One) {
+            EXPECT_THAT(neitherOldNorNew(found, states[stepsDone], next), IsEmpty());
+        } else if (found != next) {
             EXPECT_THAT(differences(found, states[stepsDone]), IsEmpty());
         }
         foundOld += found != states.back();
@@ -150,7 +161,7 @@ TEST_P(Kill, LeavesTheOldStateOrTheNew)
               << " the final one, " << foundTemporary << " a temporary file\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(, Kill, testing::ValuesIn(mainWritingCommands()));
+INSTANTIATE_TEST_SUITE_P(, Kill, testing::ValuesIn(killedCommands()));
 
 /// The kills compare the files with those of an undisturbed run. This shows that the latter are right.
 using Typing = Writing;

@@ -6,6 +6,7 @@
 #include "platform/files/safe_save.h"
 #include "support/data_sets.h"
 #include "support/turns.h"
+#include "transfers/imports.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -76,6 +77,13 @@ bool take(const Script& step, User& user)
 }
 
 } // namespace
+
+QStringList neitherOldNorNew(const StoredData& found, const StoredData& before, const StoredData& after)
+{
+    QStringList names = differences(found, before);
+    names.removeIf([&](const QString& name) { return found.value(name) == after.value(name); });
+    return names;
+}
 
 void PrintTo(const WritingCommand& command, std::ostream* out)
 {
@@ -215,10 +223,42 @@ std::vector<WritingCommand> writingCommands()
          "4.Z.1",
          {in("Volba zdroje dat", "Enter"), in("pro zjednodušenou sortimentaci", "Down Enter"),
           in("zjednodušené sortimentace", "Alt+N")}},
+        {"lcrImport",
+         "3.7",
+         {answer("Proběhl import v Excelu", "OK"), in("Kontrolní opis importovaných dat LČR-LHP", "Esc"),
+          in("Založení nového souboru pro IMPORT", "Alt+I"), pick(), confirmPlan},
+         Renames::SeveralWithUndo},
     };
     std::vector<WritingCommand> all = mainWritingCommands();
     all.insert(all.end(), others.begin(), others.end());
     return all;
+}
+
+std::vector<WritingCommand> killedCommands()
+{
+    // The XML import tells of a file that it could not write in its own notice, not in an error box, so
+    // only the kills are tried on it.
+    const WritingCommand xmlImport{
+        "xmlImport",
+        "3.1.2",
+        {[](User& user) {
+             // The plan lies in the data folder of the installation that runs.
+             user.sees("Vyberte XML soubor pro import do ISLH:");
+             user.type(QDir::toNativeSeparators(QDir::currentPath() + "/DATA/lesy_krtiny.xml"));
+             user.press("Enter");
+         },
+         answer("lesy_kPP.FST, lesy_kJP.FST, lesy_kBZ.FST proběhl OK", "OK")},
+        Renames::Several};
+    std::vector<WritingCommand> killed = mainWritingCommands();
+    killed.push_back(xmlImport);
+    for (const WritingCommand& command : writingCommands()) {
+        for (const char* name : {"toYield", "fromYield", "blockCreation", "blockImport", "standsIntoBlock",
+                                 "subset", "characteristics", "shares", "prices", "lcrImport"}) {
+            if (command.name == std::string_view(name))
+                killed.push_back(command);
+        }
+    }
+    return killed;
 }
 
 void Writing::writeUsersFiles(int recordCount)
@@ -260,6 +300,10 @@ void Writing::writeUsersFiles(int recordCount)
     saveFile(
         workspace->path + "lesPP.FST",
         "@\r\n&\r\n6\r\nODD\r\nETAZ_PP\r\nVEK\r\nDR_ZKR\r\nDR_ZAS_CEL\r\nNIC\r\n1\r\n7@0.5@60@SM@100@\r\n");
+    saveFile(workspace->path + "lesy_krtiny.xml", encoded(twoStandGroups));
+    saveFile(workspace->programFolder + "LCR_IMPORT/LCR_LHP.DAT",
+             "x40,x41,y39,x411,p17,katastr,p21_p21ch,p25,zast,hs,obm,p18,p22,p28,bos,s55\r\n"
+             "12,A,1,1,\"0,05\",67673,3K,\"0,05\",40,45,100,60,9,28,3,5\r\n");
     start_.emplace(folder.path());
 }
 
@@ -267,7 +311,7 @@ Writing::Outcome Writing::runCommand(const std::function<void()>& afterStep)
 {
     // As the real program does, this one runs in its installation.
     const auto back = qScopeGuard([before = QDir::currentPath()] { QDir::setCurrent(before); });
-    QDir::setCurrent(folder.path());
+    QDir::setCurrent(workspace->programFolder);
 
     Outcome outcome;
     menu(GetParam().bar, [&](User& user) {

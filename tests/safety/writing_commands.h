@@ -24,6 +24,13 @@ std::vector<WritingCommand> mainWritingCommands();
 /// These and all the others.
 std::vector<WritingCommand> writingCommands();
 
+/// Those that rewrite a whole data set, and every command of the sortimentation, the selections, the
+/// conversions and the imports of plans that writes.
+std::vector<WritingCommand> killedCommands();
+
+/// The files found that are neither as they were in `before` nor as they are in `after`.
+QStringList neitherOldNorNew(const StoredData& found, const StoredData& before, const StoredData& after);
+
 /// The fixture of tests that run once for each command.
 class Writing : public Program, public testing::WithParamInterface<WritingCommand> {
 protected:

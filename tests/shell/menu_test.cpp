@@ -68,6 +68,36 @@ TEST_F(Menu, KeysLeadToTheirPopupsAndStatusTexts)
     }
 }
 
+/// The top-row key of a digit as a keyboard of this layout sends it.
+void pressTopRow(User& user, int digit, const QString& layout)
+{
+    const QString typed = layout.at(digit);
+#ifdef Q_OS_WIN
+    const quint32 keyCode = digit == 0 ? 11 : digit + 1;
+    const quint32 systemKey = 0x30 + digit; // the virtual key
+#else
+    const quint32 keyCode = digit == 0 ? 19 : digit + 9;
+    const quint32 systemKey = typed.front().unicode() < 0x80 ? typed.front().unicode() : 0; // the key symbol
+#endif
+    user.pressNative(Qt::Key(typed.front().toUpper().unicode()), typed, keyCode, systemKey);
+}
+
+TEST_F(Menu, ABarsNumberIsItsKeyOnTheTopRowInEitherLayout)
+{
+    for (const QString layout : {"0123456789", "é+ěščřžýáí"}) {
+        SCOPED_TRACE(layout.toStdString());
+        restart();
+        drive([&](User& user) {
+            user.sees("OCENĚNÍ LESA");
+            user.press("Alt+V");
+            pressTopRow(user, 1, layout);
+            pressTopRow(user, 2, layout);
+            EXPECT_EQ(openPopup(), "4.1.2. Založení oceňovacího případu");
+            user.press("Esc Esc Esc");
+        });
+    }
+}
+
 TEST_F(Menu, OnlyYesToOneOfTheTwoQuestionsEndsTheProgram)
 {
     const std::pair<QStringList, bool> cases[] = {

@@ -121,17 +121,16 @@ TEST_F(Settings, LinesPerPageChangeOnlyForTickedOrientations)
     }
 }
 
-TEST_F(Settings, ADialogWithoutACloseBoxRefusesToBeClosed)
+TEST_F(Settings, ADialogWithoutACloseBoxTakesAClosingAsEsc)
 {
+    const int before = workspace->row;
     menu("1.5", [&](User& user) {
         user.sees("Nastavení počtu řádek");
         EXPECT_FALSE(user.window().windowFlags().testFlag(Qt::WindowCloseButtonHint));
         user.press("Alt+K Tab 5 0");
-        user.act([&] { user.window().close(); }); // as Alt+F4 does on Windows
-        EXPECT_TRUE(user.window().isVisible());
-        user.press("Enter");
+        user.act([&] { user.window().close(); }); // as Alt+F4, or a close box that a window manager draws
     });
-    EXPECT_EQ(workspace->row, 50);
+    EXPECT_EQ(workspace->row, before);
 }
 
 TEST_F(Settings, AYieldModelIsChosenOrErasedInItsFolderOnly)

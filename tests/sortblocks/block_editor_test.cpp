@@ -1,7 +1,10 @@
 #include "block_editing.h"
 #include "sortblocks/assortment_chart.h"
+#include "sortblocks/block_rules.h"
+#include "support/access_keys.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 
 namespace orvela {
@@ -197,6 +200,65 @@ TEST_F(BlockEditing, EachBoxOfTheDetailPageChecksWhatIsTypedAsItIsLeft)
         EXPECT_TRUE(user.reads("NESORTIMENTOVATELNÉ"));
         EXPECT_TRUE(user.reads("NESORTIMENTOVÁNO"));
     });
+}
+
+TEST_F(BlockEditing, AbsurdVolumesAndSharesShowWholeAndTheBarsStayOnTheChart)
+{
+    // Volumes of eight digits, as in no stand, and a negative one, as a share row with a negative share
+    // gives it; the editor sortiments the record anew as it opens.
+    BlockRecord record = spruceBlockRecord();
+    record.celk = 99'999'999.99;
+    record.m_i = 89'999'999.99;
+    record.m_vi = -9'999'999.99;
+    record.m_z = "3";
+    record.c_i = 1'850;
+    record.c_vi = 500;
+    given({record});
+    edit([&](User& user) {
+        user.press("Ctrl+Tab");
+        ASSERT_TRUE(user.reads("SORTIMENTACE HMOTY"));
+        QStringList names{"hmotbk", "sum", "zpen", "metoda"};
+        for (int n = 1; n <= assortmentCount; ++n) {
+            for (const char* column : {"m", "c", "pcc", "prc"})
+                names << column + QString::number(n);
+        }
+        for (const QString& name : names) {
+            const auto& box = static_cast<const QLineEdit&>(user.widget(name));
+            EXPECT_LE(box.fontMetrics().horizontalAdvance(box.text()), box.contentsRect().width() - 4)
+                << name.toStdString() << ": " << box.text().toStdString();
+        }
+        EXPECT_EQ(user.shown("metoda"), "Měření na zkusných plochách");
+    });
+
+    // Over the top and below the axis, as the chart would draw them without a stop.
+    BlockRecord uneven;
+    uneven.celk = 100;
+    uneven.m_i = 130;
+    uneven.m_vi = -30;
+    const std::optional<BlockRecord> shown = uneven;
+    AssortmentChart chart(shown);
+    chart.resize(chart.sizeHint());
+    QImage picture(chart.size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    chart.render(&picture);
+    int highest = picture.height(), lowest = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y) == QColor(0, 128, 128)) {
+                highest = std::min(highest, y);
+                lowest = std::max(lowest, y);
+            }
+        }
+    }
+    ASSERT_GE(lowest, 0);
+    EXPECT_LE(lowest - highest, fullBar) << "no bar longer than the scale";
+    EXPECT_LT(lowest, picture.height() - chart.fontMetrics().height()) << "no bar over the numbers below";
+}
+
+TEST_F(BlockEditing, EachSortOptionIsChosenByItsAccessKey)
+{
+    given({BlockRecord{.dr_p = 10, .s55 = " 1"}});
+    edit([](User& user) { expectEachOptionChosenByItsKey(user); });
 }
 
 } // namespace

@@ -1,11 +1,17 @@
+#include "datasets/data_set.h"
 #include "datasets/kinds.h"
 #include "engine/block_record.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
 #include "platform/tables/records.h"
+#include "records/layouts.h"
 #include "support/data_sets.h"
 #include "support/printouts.h"
 #include "support/program.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
 
 namespace orvela {
 namespace {
@@ -186,6 +192,21 @@ TEST_F(Blocks, EachVolumeOfAValuationDataSetMakesItsBlock)
     });
 }
 
+TEST_F(Blocks, BackWithoutTransferLeavesThePreparedBlockWithoutAWord)
+{
+    writeForest();
+    menu("4.S.5.1", [&](User& user) {
+        user.sees("Otevírání souboru");
+        user.press("Down Enter");
+        user.sees("Výběr / separace záznamů pro sortimentaci dříví");
+        user.click("Zpět bez převodu");
+    });
+    const auto records = readBlock("SI_#LES_PZ.dbf");
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(std::tuple(records[0].celk, records[0].sum), std::tuple(300.0, 0.0))
+        << "prepared, not sortimented";
+}
+
 TEST_F(Blocks, EachQualityBoxSetsTheGroupItNamesAndBackTakesThePresets)
 {
     writeForest();
@@ -288,6 +309,21 @@ TEST_F(Blocks, TheSimplifiedSortimentationReadsABlockAsTheDataSetItCameFrom)
     EXPECT_EQ(fromBlock, fromDataSet);
 }
 
+TEST_F(Blocks, AfterAKindsAccessKeyTabLeavesTheKeysInTheFileList)
+{
+    for (const char* name : {"SI_A.dbf", "SI_B.dbf"})
+        saveDataSet({*workspace, importedBlocks, name}, emptyRecords(importedBlocks), {});
+    for (const char* keys :
+         {"Alt+I Tab Down Enter", "Alt+I Down Enter", "Alt+I Tab Tab Shift+Tab Down Enter"}) {
+        menu("5.2.3", [&](User& user) {
+            user.sees("Otevírání souboru sortimentačního bloku");
+            user.press(keys);
+            user.answers("Budete opravdu provádět změnu majitele v souboru: SI_B.dbf ?", "Ne");
+            user.answers("Budete opravdu provádět změnu názvu LHP/LHC v souboru: SI_B.dbf ?", "Ne");
+        });
+    }
+}
+
 TEST_F(Blocks, TheOwnerAndThePlanOfABlockAreChangedInItsFiles)
 {
     writeForest();
@@ -343,6 +379,108 @@ TEST_F(Blocks, BothPrintoutsGiveTheBlockTotalsToATextFileAndADocument)
         const QStringList document = linesOfDocument(workspace->pthsr + "SI_#LES_PZ.DOC");
         EXPECT_TRUE(document.filter("330 000,00").size() >= 1) << document.join('\n').toStdString();
     }
+}
+
+/// The captions of the windows in the order in which they are shown; the busy notice is "busy".
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+
+    /// Those shown after the one of this caption.
+    QStringList after(const QString& caption) const { return captions_.mid(captions_.indexOf(caption) + 1); }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        const auto* window = qobject_cast<QWidget*>(object);
+        if (event->type() == QEvent::Show && window && window->isWindow()) {
+            const bool busy = std::ranges::any_of(window->findChildren<QLabel*>(), [](const QLabel* label) {
+                return label->text().startsWith("Prosím o chvíli strpení");
+            });
+            captions_ << (busy ? "busy" : window->windowTitle().trimmed());
+        }
+        return false;
+    }
+
+private:
+    QStringList captions_;
+};
+
+TEST_F(Blocks, SortimentingALargeBlockShowsTheBusyNoticeAtOnce)
+{
+    // Enough records for the pass to take more than half a second on a slow computer.
+    Table table(orvela_srt().fields, orvela_srt().tags);
+    const Records<BlockRecord> records(table);
+    for (int row = 0; row < 40'000; ++row)
+        records.append(table,
+                       {.dr_p = 10, .ico = "12345678", .s55 = " 1", .kval = 3, .vyc = "32", .celk = 120});
+    table.saveAs(workspace->path + "S_Velky.dbf");
+    saveHeader(workspace->path + "2S_Velky.dbf", {.lhc = "Křtiny"});
+    const QString picker = "Otevírání souboru sortimentačního bloku";
+
+    const ShownWindows recomputed;
+    menu("4.S.6.2", [&](User& user) {
+        for (const char* chooser :
+             {"Otevírání souboru sortimentačních tabulek", "Otevírání souboru cen pro sortimentaci"}) {
+            user.sees(chooser);
+            user.press("Esc");
+        }
+        user.sees(picker);
+        user.press("Down Enter");
+        user.sees("Práce s tabulkami databáze");
+        user.click("Pokračujte");
+    });
+    EXPECT_THAT(recomputed.after(picker), ElementsAre("busy", "Práce s tabulkami databáze"));
+    EXPECT_EQ(readBlock("S_Velky.dbf").back().sum, 72000);
+
+    const ShownWindows printed;
+    menu("4.S.3.1", [&](User& user) {
+        user.sees(picker);
+        user.press("Down Enter");
+        user.sees("Směrování tisku");
+        user.press("Esc");
+    });
+    EXPECT_THAT(printed.after(picker), ElementsAre("busy", "Směrování tisku (do souboru / na tiskárnu)"));
+}
+
+TEST_F(Blocks, SharesThatDontMakeTheWholeAreNamedOnceAndThePrintoutTellsBothVolumes)
+{
+    writeForest();
+    Table shares = Table::read(workspace->pthsr + "P_ORVELA_SEBUN.dbf");
+    shares.set(1, "n12", 400.0); // SM3 of 32 cm: 500 + 400
+    shares.set(0, "n2", -100.0); // SM3 of 18 cm: -100 + 500
+    shares.saveAs(workspace->pthsr + "P_ORVELA_SEBUN.dbf");
+    const QString named = "SM3, tl. st. 18: suma 400 ‰, záporný podíl\n  SM3, tl. st. 32: suma 900 ‰\n";
+
+    menu("4.S.5.1", [&](User& user) {
+        user.sees("Otevírání souboru");
+        user.press("Down Enter");
+        user.answers(named);
+        user.sees("Výběr / separace záznamů pro sortimentaci dříví");
+        user.click("Převeď \"VŠECHNY\" záznamy");
+        user.sees("Stanovení kvality");
+        user.press("Enter");
+        user.sees("Práce s tabulkami databáze");
+        user.click("Pokračujte");
+    });
+    const BlockRecord spruce = readBlock("SI_#LES_PZ.dbf")[0];
+    EXPECT_EQ(std::tuple(spruce.celk, spruce.m_i, spruce.m_vi), std::tuple(300.0, 150.0, 120.0))
+        << "the shares as they stand";
+
+    menu("4.S.3.1", [&](User& user) {
+        user.sees("Otevírání souboru sortimentačního bloku");
+        user.press("Alt+I Down Enter");
+        user.answers(named);
+        user.sees("Směrování tisku");
+        user.press("Alt+A Enter");
+    });
+    const QStringList lines = linesOfTextFile(workspace->pth + "PS_SI_#LES_PZ.PRN1");
+    const QString text = lines.join('\n');
+    // The birch has no share row: its 40 m3 are in the block, in none of its assortments.
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Hmota bloku: 340,00 m3"));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Hmota sortimentů: 270,00 m3"));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("\nCELKEM 340,00 150,00"));
 }
 
 } // namespace

@@ -1,5 +1,9 @@
+#include "engine/sortiment_by_age.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
+#include "platform/reports/names.h"
+#include "platform/reports/painted_pages.h"
+#include "platform/reports/report_layout.h"
 #include "platform/tables/table.h"
 #include "sorttables/help_texts.h"
 #include "support/data_sets.h"
@@ -7,8 +11,11 @@
 #include "support/program.h"
 
 #include <QColor>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <map>
 
 namespace orvela {
 namespace {
@@ -33,6 +40,23 @@ protected:
         for (int field = 1; field <= 11; ++field)
             values << QString::number(shares[row].number(field));
         return values;
+    }
+
+    /// Replaces the rates of the simplified sortimentation.
+    void writeRates(const std::vector<SortimentRate>& rows) const
+    {
+        Table rates = Table::read(workspace->pthc + "zsortd.dbf").copyStructure();
+        for (const SortimentRate& rate : rows) {
+            const int row = rates.append();
+            rates.set(row, "vek", rate.vek);
+            rates.set(row, "prc", rate.prc);
+            rates.set(row, "sort", QString::fromStdString(rate.sort));
+            rates.set(row, "n1", rate.n1);
+            rates.set(row, "n2", rate.n2);
+            rates.set(row, "n3", rate.n3);
+            rates.set(row, "trz", rate.trz);
+        }
+        rates.saveAs(workspace->pthc + "zsortd.dbf");
     }
 
     static QColor textColour(User& user, const QString& box)
@@ -145,7 +169,7 @@ TEST_F(SortTables, LoadingRatesKeepsTheAgesOfTheTableAndAMissingFileKeepsTheOldR
 {
     saveFile(workspace->pthsr + "ZS_Test.DAT",
              "vek,prc,sort,n1,n2,n3,trz\r\n0,1,a,0,0,0,0\r\n-5,2,b,0,0,0,0\r\n"
-             "1,3,c,1,2,3,4\r\n250,4,d,0,0,0,0\r\n251,5,e,0,0,0,0\r\n");
+             "1,3.5,c,1.25,2,3,4\r\n250,4,d,0,0,0,0\r\n251,5,e,0,0,0,0\r\n");
     menu("1.Z", [](User& user) {
         user.sees("Otevírání souboru pro zjednodušenou sortimentaci");
         EXPECT_EQ(user.listed(), (QStringList{"ZS_Test.DAT", "ZS_ZSort.DAT"}));
@@ -159,12 +183,36 @@ TEST_F(SortTables, LoadingRatesKeepsTheAgesOfTheTableAndAMissingFileKeepsTheOldR
         return ages;
     };
     EXPECT_EQ(ages(), (QStringList{"c1", "d250"}));
+    const Table loaded = Table::read(workspace->pthc + "zsortd.dbf");
+    EXPECT_EQ(loaded[0].number("prc"), 3.5) << "in any locale";
+    EXPECT_EQ(loaded[0].number("n1"), 1.25);
     restart();
     EXPECT_EQ(workspace->filsortz, "ZS_Test.DAT");
 
     removeFile(workspace->pthsr + "ZS_Test.DAT");
     menu("2.Z", [](User& user) { user.answers("ZS_Test.DAT"); });
     EXPECT_EQ(ages(), (QStringList{"c1", "d250"}));
+
+    // Saved as a Czech spreadsheet saves it: with semicolons, or with decimal commas in quotes.
+    const struct {
+        const char* text;
+        const char* message;
+    } damaged[] = {
+        {"vek;prc;sort;n1;n2;n3;trz\r\n20;60;VI;1;2;3;4\r\n",
+         "ZS_Bad.DAT je poškozen: v 1. řádku sazeb není v poli vek číslo, ale „20;60;VI;1;2;3;4“."},
+        {"vek,prc,sort,n1,n2,n3,trz\r\n20,60,VI,1,2,3,4\r\n\r\n20,\"12,5\",V,1,2,3,4\r\n",
+         "ZS_Bad.DAT je poškozen: v 2. řádku sazeb není v poli prc číslo, ale „12,5“."},
+    };
+    for (const auto& each : damaged) {
+        saveFile(workspace->pthsr + "ZS_Bad.DAT", each.text);
+        menu("1.Z", [&](User& user) {
+            user.sees("Otevírání souboru pro zjednodušenou sortimentaci");
+            user.press("Home Enter");
+            user.answers(each.message);
+        });
+        EXPECT_EQ(ages(), (QStringList{"c1", "d250"}));
+        EXPECT_EQ(workspace->filsortz, "ZS_Test.DAT");
+    }
 }
 
 TEST_F(SortTables, ANewShareTableCopiesTheActiveOneWithItsDescriptionInEveryRow)
@@ -266,23 +314,11 @@ TEST_F(SortTables, TheQualityHelpStartsOnTheGroupOfTheSpecies)
 
 TEST_F(SortTables, TheSimplifiedSortimentationSplitsEachStandByTheRatesOfItsAge)
 {
-    Table rates = Table::read(workspace->pthc + "zsortd.dbf").copyStructure();
-    const auto rate = [&](double vek, double prc, const char* sort, double trz) {
-        const int row = rates.append();
-        rates.set(row, "vek", vek);
-        rates.set(row, "prc", prc);
-        rates.set(row, "sort", sort);
-        rates.set(row, "n1", 60.0);
-        rates.set(row, "n2", 30.0);
-        rates.set(row, "n3", 10.0);
-        rates.set(row, "trz", trz);
-    };
-    rate(100, 20, "III/3", 500);
-    rate(100, 80, "V", 700);
-    rate(20, 100, "VI", 400);
-    rate(140, 100, "III/4", 600);
-    rate(200, 100, "III/5", 800);
-    rates.saveAs(workspace->pthc + "zsortd.dbf");
+    writeRates({{100, 20, "III/3", 60, 30, 10, 500},
+                {100, 80, "V", 60, 30, 10, 700},
+                {20, 100, "VI", 60, 30, 10, 400},
+                {140, 100, "III/4", 60, 30, 10, 600},
+                {200, 100, "III/5", 60, 30, 10, 800}});
 
     const auto stand = [](int veku, double volume, const char* s55) {
         Record record = forestRecord();
@@ -347,6 +383,78 @@ TEST_F(SortTables, TheSimplifiedSortimentationSplitsEachStandByTheRatesOfItsAge)
     if (readsPdfAndDocuments) {
         const QStringList document = linesOfDocument(workspace->pth + "#Les.DOC");
         EXPECT_FALSE(document.filter("Lesy Křtiny").isEmpty()) << document.join('\n').toStdString();
+    }
+}
+
+TEST_F(SortTables, TheSimplifiedSummariesTotalEveryAssortmentAndAddUpAreasOnlyOfWholeStands)
+{
+    if (!readsPdfAndDocuments)
+        GTEST_SKIP() << "the printouts are read from their documents";
+    writeRates(
+        {{100, 20, "III/3", 100, 0, 0, 500}, {100, 80, "V", 100, 0, 0, 700}, {60, 100, "V", 100, 0, 0, 400}});
+    const auto stand = [](const char* x41, int veku, double p25) {
+        Record record = forestRecord();
+        record.x41 = x41;
+        record.veku = veku;
+        record.dr_zas_cel = 10;
+        record.p25 = p25;
+        return record;
+    };
+    writeDataSet(*workspace, "#Les.dbf", {stand("A", 100, 5000), stand("B", 57, 3000)});
+
+    const auto print = [&](const QString& option) {
+        QFile::remove(workspace->pth + "#Les.DOC");
+        menu("4.Z.1", [&](User& user) {
+            user.sees("Volba zdroje dat zjednodušené sortimentace");
+            user.click("Z oceňovacího bloku (vlastní nebo importovaná data LHP)");
+            user.sees("Otevírání souboru ocenění pro zjednodušenou sortimentaci");
+            user.press("Home Enter");
+            user.sees("Vyberte typ pro tiskový výstup zjednodušené sortimentace");
+            user.click(option);
+            user.sees("Směrování tisku");
+            user.press("Down Enter");
+            user.sees("generování dat do tvaru MS WORD");
+            user.press("Enter");
+            user.answers("proběhl OK");
+        });
+        return linesOfDocument(workspace->pth + "#Les.DOC");
+    };
+    const auto lineOf = [](const QStringList& lines, const QString& label) {
+        const QStringList found = lines.filter(label);
+        return found.size() == 1 ? found.front() : "(" + QString::number(found.size()) + " lines)";
+    };
+
+    // III/3 comes from one row, V from two; the areas of the stands are 5,000 and 3,000 m2.
+    const QStringList summary = print("Dle \"Dřeviny a sortimentu\" - Sumář");
+    const QString text = summary.join('\n');
+    EXPECT_EQ(lineOf(summary, "Celkem SM, III/3"), "Celkem SM, III/3 1,32 87,12 435,60")
+        << text.toStdString();
+    EXPECT_EQ(lineOf(summary, "Celkem SM, V"), "Celkem SM, V 11,88 784,08 4 181,76") << text.toStdString();
+    EXPECT_EQ(lineOf(summary, "Celkem za dřevinu SM"), "Celkem za dřevinu SM 8 000 13,20 871,20 4 617,36")
+        << text.toStdString();
+
+    const QStringList recapitulation = print("Dle \"Sortimentů\" - Rekapitulace");
+    EXPECT_EQ(lineOf(recapitulation, "Celkem za sortiment V"), "Celkem za sortiment V 11,88 784,08 4 181,76")
+        << recapitulation.join('\n').toStdString();
+    EXPECT_EQ(lineOf(recapitulation, "CELKEM"), "CELKEM 8 000 13,20 871,20 4 617,36")
+        << recapitulation.join('\n').toStdString();
+}
+
+TEST_F(SortTables, EachModelCodeOfTheDeliveredShareTablePrintsOnOnePage)
+{
+    // As the share editor prints the rows of one model code: those not all fuel.
+    const Table shares = table("P_ORVELA_SEBUN.dbf");
+    const ReportLayout layout = readLayout(workspace->pthc, "prt_saz");
+    std::map<QString, Rows> byModel;
+    for (int row = 0; row < shares.count(); ++row) {
+        if (shares[row].number("n12") != 1000)
+            byModel[shares[row].text("n13").trimmed()].push_back(row);
+    }
+    ASSERT_FALSE(byModel.empty());
+    for (const auto& [model, rows] : byModel) {
+        const Report report(layout, shares, rows,
+                            namesFrom({{"table", constant(QString("P_ORVELA_SEBUN.dbf"))}}));
+        EXPECT_EQ(PaintedPages(report).count(), 1) << model.toStdString() << ", " << rows.size() << " rows";
     }
 }
 

@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <clocale>
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
@@ -29,5 +32,11 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     orvela::setUpLook();
+    // A run that is meant to read under a locale fails when the locale isn't there, rather than pass under C.
+    const QByteArray locale = qgetenv("ORVELA_TEST_LOCALE");
+    if (!locale.isEmpty() && locale != std::setlocale(LC_NUMERIC, nullptr)) {
+        std::fprintf(stderr, "The locale %s is not installed.\n", locale.constData());
+        return 1;
+    }
     return RUN_ALL_TESTS();
 }

@@ -36,11 +36,12 @@ protected:
         });
     }
 
-    /// Starts the program anew in the same folder, which reads the settings files again.
-    void restart()
+    /// Starts the program anew in the same folder, or in another installation, which reads the settings files
+    /// again.
+    void restart(const QString& installation = {})
     {
         window.reset();
-        workspace.emplace(folder.path());
+        workspace.emplace(installation.isEmpty() ? folder.path() : installation);
         workspace->launcher.start = [this](const QString& program, const QStringList& arguments) {
             launched << program + '|' + arguments.join('|');
             return launchSucceeds;

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -129,6 +130,20 @@ void User::press(const QString& keys)
         sendKey(backtab ? Qt::Key_Backtab : key.key(), modifiers,
                 isCharacter ? QString(QChar(key.key()).toLower()) : QString());
     }
+}
+
+void User::pressNative(Qt::Key key, const QString& text, quint32 keyCode, quint32 systemKey)
+{
+    QWidget& target = window();
+    if (QApplication::activeWindow() != &target && !QApplication::activePopupWidget())
+        act([&] { target.activateWindow(); });
+    act([=, handle = QPointer(target.windowHandle())] {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, {}, keyCode, systemKey, 0, text);
+            if (handle)
+                QApplication::sendEvent(handle, &event);
+        }
+    });
 }
 
 void User::type(const QString& text)

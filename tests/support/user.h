@@ -37,6 +37,10 @@ public:
 
     void type(const QString& text);
 
+    /// One key with the codes that the system gives it, as a keyboard of another layout sends it: the key
+    /// and text that the layout makes of it, the key code and the system's own name of the key.
+    void pressNative(Qt::Key key, const QString& text, quint32 keyCode, quint32 systemKey);
+
     /// Types each text and then Tab; an empty one only passes the box.
     void fill(const QStringList& texts);
 

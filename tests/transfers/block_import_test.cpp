@@ -275,7 +275,7 @@ TEST_F(BlockImports, EmptyExistingBlockAsksForTheOwnerAndAMissingConversionChang
     menu("3.1.1.4.1", [&](User& user) {
         existingBlock(user);
         pickFst(user, "pp.fst", "lesPP.FST");
-        user.answers("Váš imporovaný soubor dat neobsahuje data lesních pozemků");
+        user.answers("lesPP.FST není ve tvaru FST");
     });
     EXPECT_EQ(readBlock("SI_Prazdny.dbf").size(), 1);
 }

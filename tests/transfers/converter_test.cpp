@@ -5,6 +5,7 @@
 #include "platform/forms/launcher.h"
 #include "support/folders.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ protected:
             QFileInfo(deliveredFolder() + "CISEL/" + definition).absoluteFilePath();
         const auto cause = runToEnd(ORVELA_KNVY, {definitionPath, folder.path("les.FST")}, folder.path());
         EXPECT_TRUE(cause);
+        lastCause = cause.value_or("");
         auto table = Table::readIfPresent(folder.path(convertedTableName));
         if (!table && cause)
             std::cerr << cause->toStdString() << '\n';
@@ -32,6 +34,7 @@ protected:
     }
 
     ScratchFolder folder;
+    QString lastCause; ///< what the converter wrote to its standard error
 };
 
 TEST_F(Converter, MatchesColumnsByNameInAnyOrder)
@@ -61,22 +64,34 @@ TEST_F(Converter, ReadsUtf8WithItsMarkAndLineFeeds)
     EXPECT_EQ((*table)[0].text("ku_naz"), "Křtiny");
 }
 
-TEST_F(Converter, FileThatBreaksTheLayoutGivesNoTable)
+TEST_F(Converter, FileThatBreaksTheLayoutGivesNoTableAndACzechCauseWithItsLine)
 {
-    const QByteArray broken[] = {
-        "",
-        "&\r\n@\r\n1\r\nODD\r\n0\r\n",              // the markers swapped
-        "@\r\n&\r\n2\r\nODD\r\n0\r\n",              // fewer names than counted
-        "@\r\n&\r\n2\r\nODD\r\nNIC\r\n2\r\n7@\r\n", // fewer records than counted
-        "@\r\n&\r\n2\r\nODD\r\nNIC\r\n1\r\n7@\r\n8@\r\n",
-        "@\r\n&\r\n2\r\nODD\r\nNIC\r\n1\r\n7\r\n",   // a record of too few fields
-        "@\r\n&\r\n2\r\nODD\r\nNIC\r\n1\r\n7@@\r\n", // and of too many
-        "@\r\n&\r\n2\r\nODD\r\nNIC\r\n1\r\n7a@\r\n", // a number that is none
-        "@\r\n&\r\n2\r\nODD\r\nNIC\r\nx\r\n",
-        "@\r\n&\r\n2\r\nODD\r\nNIC\r\n1\r\n1234567@\r\n", // too wide
+    const struct {
+        QByteArray fst;
+        const char* cause;
+    } broken[] = {
+        {"", "není ve tvaru FST: je prázdný."},
+        {"&\r\n@\r\n1\r\nODD\r\n0\r\n", "není ve tvaru FST: nemá na řádku 1 značku @."},
+        {"@\r\n&\r\n2\r\nODD\r\n0\r\n", "není ve tvaru FST: končí řádkem 5, chybí počet vět."},
+        {"@\r\n&\r\n2\r\nODD\r\nNIC\r\n2\r\n7@\r\n", "není ve tvaru FST: končí řádkem 7, chybí věta."},
+        {"@\r\n&\r\n2\r\nODD\r\nNIC\r\n1\r\n7@\r\n8@\r\n",
+         "není ve tvaru FST: má na řádku 8 další větu, udává však jen 1."},
+        {"@\r\n&\r\n2\r\nODD\r\nNIC\r\n1\r\n7\r\n",
+         "není ve tvaru FST: věta na řádku 7 má počet položek 1 místo 2."},
+        {"@\r\n&\r\n2\r\nODD\r\nNIC\r\n1\r\n7@@\r\n",
+         "není ve tvaru FST: věta na řádku 7 má počet položek 3 místo 2."},
+        {"@\r\n&\r\n2\r\nODD\r\nNIC\r\n2\r\n7@\r\n7a@\r\n",
+         "má na řádku 8 ve větě 2 v položce ODD hodnotu \"7a\", která není číslem."},
+        {"@\r\n&\r\n2\r\nODD\r\nNIC\r\nx\r\n", "není ve tvaru FST: neobsahuje na řádku 6 počet vět."},
+        {"@\r\n&\r\n2\r\nODD\r\nNIC\r\n1\r\n1234567@\r\n",
+         "má na řádku 7 ve větě 1 v položce ODD hodnotu \"1234567\", která se do tabulky nevejde."},
     };
-    for (const QByteArray& fst : broken)
+    for (const auto& [fst, cause] : broken) {
         EXPECT_FALSE(convert(fst)) << fst.toStdString();
+        EXPECT_EQ(lastCause.trimmed(),
+                  "Soubor " + QDir::toNativeSeparators(folder.path("les.FST")) + ' ' + cause)
+            << fst.toStdString();
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "imports.h"
+#include "transfers/imported_records.h"
 
 namespace orvela {
 namespace {
@@ -175,6 +176,170 @@ TEST_F(FstImports, XmlPlanBecomesRecordsOfANewDataSetAndThenOfAnExistingOne)
     EXPECT_THAT(readRecords(file), ElementsAreArray(all));
 }
 
+TEST(ImportedRecords, NumberFitsItsFieldAsItWouldBeWritten)
+{
+    const std::tuple<double, int, int, bool> cases[] = {
+        {99999999, 8, 0, true},   {100000000, 8, 0, false},  {-9999999, 8, 0, true},
+        {-10000000, 8, 0, false}, {99999999.6, 8, 0, false}, {999.9999, 8, 4, true},
+        {-99.99994, 8, 4, true},  {9999.99995, 8, 4, false}, {9, 1, 0, true},
+        {-1, 1, 0, false},        {0.5, 1, 0, true},         {9.5, 1, 0, false},
+    };
+    for (const auto& [value, width, decimals, fits] : cases)
+        EXPECT_EQ(fitsField(value, width, decimals), fits) << value << ' ' << width << ' ' << decimals;
+}
+
+/// An FST file of these fields, one record a line.
+QString fstFile(const QStringList& fields, const QStringList& records)
+{
+    return "@\r\n&\r\n" + QString::number(fields.size() + 1) + "\r\n" + fields.join("\r\n") + "\r\nNIC\r\n" +
+           QString::number(records.size()) + "\r\n" + records.join("@\r\n") + "@\r\n";
+}
+
+const QStringList standFields{"ODD", "DIL",  "POR",    "PAS_OHR", "KU_NAZ", "PSK",
+                              "LT",  "HS",   "IMISE",  "OBMYTI",  "ETAZ",   "ETAZ_PP",
+                              "VEK", "ZAKM", "DR_ZKR", "ZAST",    "BON_A"};
+
+TEST_F(FstImports, LandOfAStoreyIsValuedOnceWhateverItsClearingsAndTheRecomputationAfter)
+{
+    // A storey of 2 ha with juniper 20 % and shrubs 10 %, both recoded as clearings, and spruce 70 %; a
+    // second storey of juniper alone, which covers it whole whatever its share.
+    const QString storey = "7@a@1@@Křtiny@1@3K@45@0@100@1@2@60@9@";
+    source("lesPP.FST", fstFile(standFields, {storey + "35@20@28", storey + "98@10@28", storey + "SM@70@28",
+                                              "7@a@1@@Křtiny@1@3K@45@0@100@2@0.5@60@9@35@30@28"}));
+    menu("3.1.1.1", [&](User& user) {
+        startStands(user, [](User& user) {
+            newTarget(user, "Les");
+            newPlan(user, 0);
+        });
+        takeAllStands(user);
+    });
+    const auto records = readRecords({*workspace, importedData, "&Les.dbf"});
+    ASSERT_EQ(records.size(), 4);
+    const struct {
+        const char* s55;
+        double p25;
+    } expected[] = {{"96", 4000}, {"96", 2000}, {" 1", 14000}, {"96", 5000}};
+    double land = 0, area = 0;
+    for (std::size_t each = 0; each < records.size(); ++each) {
+        EXPECT_EQ(std::pair(records[each].s55, records[each].p25),
+                  std::pair(std::string(expected[each].s55), expected[each].p25))
+            << each;
+        EXPECT_TRUE(records[each].tf) << each;
+        EXPECT_EQ(recomputed(records[each]), records[each]) << "a recomputation changes nothing " << each;
+        if (each < 3) {
+            land += records[each].cena_p;
+            area += records[each].p25;
+        }
+    }
+    // 20,000 m2 of site type 3K at 2.32 Kč/m2, once.
+    EXPECT_EQ(std::pair(area, land), std::pair(20000.0, 46400.0));
+    EXPECT_EQ(records[3].cena_p, 5000 * 2.32);
+}
+
+TEST_F(FstImports, OtherLandTakesItsKindByTheNameOfTheFormatOrByTheOldOne)
+{
+    const QString xml = source("jiny.xml", R"(<?xml version="1.0" encoding="windows-1250"?>
+<DATAISLH>
+<LHC LHC_KOD="611000">
+<ODD ODD="5" KATUZE_KOD="676730">
+<DIL DIL="b">
+<BZL BZL="H1" BZL_P="0.2" BZL_DRUH="1"/>
+<JP JP="X1" JP_P="0.25" JP_DRUH="14"/>
+</DIL>
+</ODD>
+</LHC>
+</DATAISLH>
+)");
+    menu("3.1.2", [&](User& user) {
+        chooseFile(user, "Vyberte XML soubor pro import do ISLH:", xml);
+        user.answers("proběhl OK");
+    });
+    source("staryJP.FST", fstFile({"ODD", "JP", "JP_P", "DRUH_POZ"}, {"5@X2@0.1@2"}));
+    for (const char* file : {"jinyJP.FST", "staryJP.FST"}) {
+        menu("3.1.1.3", [&](User& user) {
+            if (QString(file) == "jinyJP.FST")
+                newTarget(user, "Les");
+            else
+                existingTarget(user);
+            pickFst(user, "jp.fst", file);
+        });
+    }
+    menu("3.1.1.2", [&](User& user) {
+        existingTarget(user);
+        pickFst(user, "bzl.fst", "jinyBZ.FST");
+    });
+    const auto records = readRecords({*workspace, importedData, "&Les.dbf"});
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(std::tuple(records[0].p21_p21ch, records[0].dr_p, records[0].p17),
+              std::tuple("X1", 14, 2500.0));
+    EXPECT_EQ(std::tuple(records[1].p21_p21ch, records[1].dr_p, records[1].p17), std::tuple("X2", 2, 1000.0));
+    EXPECT_EQ(std::tuple(records[2].y39, records[2].dr_p, records[2].p17),
+              std::tuple("H1", forestLand, 2000.0));
+    EXPECT_TRUE(records[2].tf);
+}
+
+TEST_F(FstImports, ImpossibleValuesLeaveTheirRecordIncompleteAndAreListedAtTheEnd)
+{
+    const struct {
+        const char* field;
+        const char* value;
+        const char* listed;
+    } cases[] = {
+        {"VEK", "-5", "p18: \"-5\""},     {"OBMYTI", "-1", "obm: \"-1\""},
+        {"ZAST", "120", "zast: \"120\""}, {"ZAKM", "11", "p22: \"11\""},
+        {"IMISE", "7", "p61: \"7\""},     {"ETAZ_PP", "-1.5", "p17: \"-15000\""},
+    };
+    for (std::size_t each = 0; each < std::size(cases); ++each) {
+        SCOPED_TRACE(cases[each].field);
+        source("lesPP.FST", standFile({{cases[each].field, cases[each].value}}));
+        menu("3.1.1.1", [&](User& user) {
+            startStands(user, [&](User& user) {
+                if (each > 0)
+                    return existingTarget(user);
+                newTarget(user, "Les");
+                newPlan(user, 0);
+            });
+            takeAllStands(user);
+            user.answers(QString("věta %1, ").arg(each + 1) + cases[each].listed);
+        });
+    }
+    source("lesBZ.FST", fstFile({"ODD", "BZL", "BZL_P"}, {"7@H1@-3"}));
+    menu("3.1.1.2", [&](User& user) {
+        existingTarget(user);
+        pickFst(user, "bzl.fst", "lesBZ.FST");
+        user.answers("věta 7, p17: \"-30000\"");
+    });
+    const auto records = readRecords({*workspace, importedData, "&Les.dbf"});
+    ASSERT_EQ(records.size(), std::size(cases) + 1);
+    for (const Record& record : records) {
+        EXPECT_FALSE(record.tf) << record.p17;
+        EXPECT_EQ(std::pair(record.cena_p, record.kcs_ha), std::pair(0.0, 0.0));
+    }
+    EXPECT_EQ(records.back().p17, -30000) << "kept as the plan gives it, to be mended";
+}
+
+TEST_F(FstImports, IdentifiersThatDontFitAreListedWithWhatIsStored)
+{
+    const QString name = "Velké Meziříčí u Křižanova nad Oslavou"; // 38 characters
+    source("lesPP.FST", standFile({{"ODD", "9999"}, {"DIL", "A"}, {"POR", "12"}, {"KU_NAZ", name}}));
+    menu("3.1.1.1", [&](User& user) {
+        startStands(user, [](User& user) {
+            newTarget(user, "Les");
+            newPlan(user, 0);
+        });
+        takeAllStands(user);
+        const QString message = messageText(user);
+        for (const QString& line :
+             {QString("věta 1, x40: \"9999\" uloženo jako \"999\""),
+              QString("věta 1, x41: \"A12\" uloženo jako \"A1\""),
+              "věta 1, katastr: \"" + name + "\" uloženo jako \"" + name.left(30).trimmed() + "\""})
+            EXPECT_TRUE(message.contains(line)) << message.toStdString();
+        user.answers("sloučit dva porosty");
+    });
+    const Record record = readRecords({*workspace, importedData, "&Les.dbf"}).at(0);
+    EXPECT_EQ(std::pair(record.x40, record.x41), std::pair(std::string("999"), std::string("A1")));
+}
+
 TEST_F(FstImports, DeductionsAreRefusedAboveTheirMaximumAndUsedBelowIt)
 {
     source("lesPP.FST", standFile());
@@ -248,9 +413,14 @@ TEST_F(FstImports, RecordsAreValuedByTheKindOfTheTarget)
 
 TEST_F(FstImports, ValueTooWideForItsFieldLeavesTheRecordIncompleteAndUnvalued)
 {
-    importStands(standFile({{"VEK", "1000"}}), [](User& user) {
-        newTarget(user, "Les");
-        newPlan(user, 0);
+    source("lesPP.FST", standFile({{"VEK", "1000"}}));
+    menu("3.1.1.1", [&](User& user) {
+        startStands(user, [](User& user) {
+            newTarget(user, "Les");
+            newPlan(user, 0);
+        });
+        takeAllStands(user);
+        user.answers("věta 1, p18: \"1000\"");
     });
     const Record record = readRecords({*workspace, importedData, "&Les.dbf"}).at(0);
     EXPECT_FALSE(record.tf);
@@ -264,11 +434,15 @@ TEST_F(FstImports, BrokenFileImportsNothingEvenBesideAnOlderConversion)
     Table older = Table::read(deliveredFolder() + "CISEL/LCR_LHP.dbf").copyStructure(); // any table at all
     older.append();
     older.saveAs(workspace->path + "PRE_jis.dbf");
+    // The converter's cause alone, as for a full disk: not that the file holds no data.
     source("lesBZ.FST", "@\r\n&\r\n1\r\nODD\r\n2\r\n7\r\n");
     menu("3.1.1.2", [&](User& user) {
         newTarget(user, "Les");
         pickFst(user, "bzl.fst", "lesBZ.FST");
-        user.answers("Váš imporovaný soubor dat neobsahuje data bezlesí");
+        const QString message = messageText(user);
+        EXPECT_TRUE(message.startsWith("Soubor ") && !message.contains("neobsahuje"))
+            << message.toStdString();
+        user.answers("lesBZ.FST není ve tvaru FST");
     });
     EXPECT_THAT(readRecords({*workspace, importedData, "&Les.dbf"}), IsEmpty());
 }

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QMessageBox>
 
 #include <map>
 
@@ -94,6 +95,13 @@ protected:
         return lines;
     }
 
+    /// The text of the message on top, before the script answers it.
+    static QString messageText(User& user)
+    {
+        const auto* box = qobject_cast<QMessageBox*>(user.modalWindow());
+        return box ? box->text() : QString();
+    }
+
     /// Works the system's file chooser.
     static void chooseFile(User& user, const QString& title, const QString& path)
     {
@@ -114,14 +122,20 @@ protected:
         user.press("Alt+O");
     }
 
-    /// Types names that would leave the data folder or share another's index, each refused in turn, then the
-    /// name given.
+    /// Types names that would leave the data folder or share another's index, or that are empty or hold a
+    /// blank, each refused in turn, then the name given.
     static void typeSafeName(User& user, const QString& name)
     {
-        for (const char* typed : {"../Les", "Les.2"}) {
+        const std::pair<const char*, const char*> refused[] = {
+            {"../Les", "Jméno souboru nesmí obsahovat tečku"},
+            {"Les.2", "Jméno souboru nesmí obsahovat tečku"},
+            {"", "Jméno souboru nesmí být prázdné"},
+            {"Les 2", "Jméno souboru nesmí obsahovat mezery"},
+        };
+        for (const auto& [typed, refusal] : refused) {
             user.type(typed);
             user.press("Enter");
-            user.answers("Jméno souboru nesmí obsahovat tečku");
+            user.answers(refusal);
             user.press("Ctrl+A Backspace");
         }
         user.type(name);
@@ -160,6 +174,14 @@ protected:
     {
         Record result = stored(record);
         valueInBatch(result, workspace->regulation(), method);
+        return stored(result);
+    }
+
+    /// The same, recomputed as the recomputation of that method does it, with the ages as they are.
+    Record recomputed(const Record& record, ValuationMethod method = ValuationMethod::AgeValueFactors)
+    {
+        Record result = stored(record);
+        prep(result, workspace->regulation(), {method, AgeMode::Keep});
         return stored(result);
     }
 

@@ -92,10 +92,39 @@ TEST_F(LcrImport, RowsBecomeValuedRecordsWithTheAgesOfThePlan)
                   .obm = 110,
                   .hs = 45,
                   .tf = true};
-    Record recomputed = earlier;
-    prep(recomputed, workspace->regulation(), {}); // with the ages as they are
-    EXPECT_THAT(readRecords(file), ElementsAre(stored(recomputed), valued(first), valued(second)));
+    Record again = earlier;
+    prep(again, workspace->regulation(), {}); // with the ages as they are
+    EXPECT_THAT(readRecords(file), ElementsAre(stored(again), recomputed(first), recomputed(second)));
     EXPECT_EQ(readRecords(file)[0].veku, 70);
+}
+
+TEST_F(LcrImport, TheSameRowImportedTwiceGetsTheSameValues)
+{
+    // A site index without a site class, and a clearing that shares its storey with a stand.
+    const QString rows = "4,C,1,1,2,67673,3K,2,70,45,100,60,9,28,0,5\r\n"
+                         "4,C,1,1,2,67673,3K,2,30,45,100,0,0,0,0,96\r\n";
+    const DataSetFile file(*workspace, importedData, "&Les.dbf");
+    for (int import = 0; import < 2; ++import) {
+        saveFile(transferFile(), encoded(heading + rows));
+        menu("3.7", [&](User& user) {
+            start(user);
+            lookAtTheRows(user);
+            if (import == 0)
+                newTarget(user, "Les");
+            else
+                existingTarget(user);
+            plan(user, 0);
+        });
+    }
+    const auto records = readRecords(file);
+    ASSERT_EQ(records.size(), 4);
+    EXPECT_EQ(records[2], records[0]);
+    EXPECT_EQ(records[3], records[1]);
+    EXPECT_TRUE(records[0].tf);
+    EXPECT_EQ(records[0].bos, 3) << "of spruce at 60 years and AVB 28";
+    EXPECT_GT(records[0].kcs_ha, 0);
+    // 20,000 m2 of the storey: 14,000 under the stand, 6,000 of the clearing, and no more.
+    EXPECT_EQ(std::pair(records[0].p25, records[1].p25), std::pair(14000.0, 6000.0));
 }
 
 TEST_F(LcrImport, WithoutTheTransferFileNothingIsAsked)
@@ -125,12 +154,20 @@ TEST_F(LcrImport, GoingBackAfterTheViewKeepsTheRowsAndErasesTheFile)
     EXPECT_THAT(filesMatching(workspace->path, "*"), testing::IsEmpty());
 }
 
-TEST_F(LcrImport, WithoutTheSpreadsheetProgramNothingIsRead)
+TEST_F(LcrImport, WithoutTheSpreadsheetProgramOnlyATransferFileMadeElsewhereIsRead)
 {
     launchSucceeds = false;
-    saveFile(transferFile(), encoded(heading));
     menu("3.7", [](User& user) { user.answers("Není nastavena správná cesta k adresáři MS Office"); });
-    EXPECT_TRUE(fileExists(transferFile()));
+
+    saveFile(transferFile(), encoded(heading + "12,A,1,1,0.05,67673,3K,0.05,40,45,100,60,9,28,3,5\r\n"));
+    menu("3.7", [&](User& user) {
+        user.answers("Není nastavena správná cesta k adresáři MS Office");
+        lookAtTheRows(user);
+        newTarget(user, "Les");
+        plan(user, 0);
+    });
+    EXPECT_FALSE(fileExists(transferFile()));
+    EXPECT_EQ(readRecords({*workspace, importedData, "&Les.dbf"}).size(), 1);
 }
 
 TEST_F(LcrImport, DamagedTransferFileIsNamed)

@@ -1,7 +1,10 @@
 #include "datasets/yield_kinds.h"
 #include "platform/files/safe_save.h"
+#include "support/access_keys.h"
 #include "valuation/editing.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QMessageBox>
 
 namespace orvela {
@@ -104,6 +107,29 @@ TEST_F(YieldEditing, TheListComesBackUnfilteredAndAfterLandItemsByLandKind)
         user.press("Ctrl+Tab Ctrl+Tab");
         user.click("SEZNAM - Identifikace");
         EXPECT_EQ(parcels(user).split(' ').front(), "2") << "land kinds in their order, the field first";
+    });
+}
+
+TEST_F(YieldEditing, TheListCountsDeletedRecordsInBothCountsAndShowsNoSign)
+{
+    Record incomplete = forestRecord();
+    incomplete.tf = false;
+    Record complete = forestRecord();
+    complete.tf = true;
+    given("u#Les^u_o_200_000.dbf", {incomplete, incomplete, complete});
+    const auto counts = [](const User& user) { return user.shown("recc") + '/' + user.shown("reccdel"); };
+    const auto signs = [](const User& user) {
+        return user.reads("Úplná věta") || user.reads("Neúplná věta") || user.reads("Zrušená věta");
+    };
+    edit([&](User& user) {
+        EXPECT_EQ(counts(user), "3/2");
+        user.press("Alt+R");
+        user.click("SEZNAM - Identifikace");
+        EXPECT_EQ(counts(user), "3/2") << "the deleted record still counts in both";
+        user.press("Ctrl+Tab");
+        EXPECT_TRUE(signs(user));
+        user.click("SEZNAM - Identifikace");
+        EXPECT_FALSE(signs(user)) << "no sign on the list page";
     });
 }
 
@@ -235,6 +261,14 @@ TEST_F(YieldEditing, PicksOfSpeciesAndPriceCodeMoveOnAndDeductionsOpenWhereTheyW
         user.sees("Srážky a přirážky");
         user.press("Menu");
         user.sees("Srážky a přirážky z cen pozemků (ESC)");
+        QStringList headings;
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(QApplication::focusWidget())) {
+            for (int column = 0; column < view->model()->columnCount(); ++column)
+                headings << view->model()->headerData(column, Qt::Horizontal).toString().trimmed();
+        }
+        EXPECT_EQ(headings, (QStringList{"Kód", "Důvod úpravy ceny zemědělského pozemku", "srážka v %",
+                                         "přirážka v %"}))
+            << "captions, not the names of the fields";
         EXPECT_EQ(stored(1).kd2, "") << "nothing is written before the view closes";
         user.press("Down Esc");
     });
@@ -248,6 +282,31 @@ TEST_F(YieldEditing, TheEditorNeedsAModel)
     const QByteArray before = readFile(file->path());
     menu("4.2.1", [](User& user) { user.answers("menu 1.9.1"); });
     EXPECT_EQ(readFile(file->path()), before);
+}
+
+TEST_F(YieldEditing, EnterAfterTheLastPercentageTypesOnInsteadOfAdding)
+{
+    given("u#Les^u_o_200_000.dbf", {forestRecord(), landRecord(2)});
+    edit([&](User& user) {
+        user.press("Ctrl+Tab Ctrl+Tab");
+        enter(user, "psd2", "5");
+        user.click("psd2");
+        user.press("Enter");
+        EXPECT_NE(user.focused(), "Přidat");
+        user.press("Enter Enter");
+    });
+    EXPECT_EQ(readRecords(*file).size(), 2U) << "no blank record was added";
+}
+
+TEST_F(YieldEditing, EachSortOptionIsChosenByItsAccessKey)
+{
+    // Alt+P is also "První", which wins while it works on the list page: in the case editor, with records.
+    const std::vector<std::pair<const char*, std::vector<Record>>> editors{
+        {"u#Les^u_o_200_000.dbf", {forestRecord(), landRecord(2)}}, {"#Les.dbf", {}}};
+    for (const auto& [name, records] : editors) {
+        given(name, records);
+        edit([&](User& user) { expectEachOptionChosenByItsKey(user); });
+    }
 }
 
 } // namespace

@@ -167,7 +167,10 @@ Pick pickLandAdjustment(Code code, LandAdjustments adjustments)
         const CodeListView view = agricultural ? views::ps_17() : views::ps_15();
         PickList list{"Srážky a přirážky", view.columns, Menu::Picks};
         if (adjustments.menuOpensDetail)
-            list = {list.title, list.columns, Menu::OpensDetail, {"Srážky a přirážky z cen pozemků (ESC)"}};
+            list = {list.title,
+                    list.columns,
+                    Menu::OpensDetail,
+                    {"Srážky a přirážky z cen pozemků (ESC)", view.columns}};
         return pickCode(opened, box, view.list, record.*code, list, adjustments.opensOnCode);
     };
 }

@@ -1,5 +1,6 @@
 #include "datasets/criteria/criteria_builder.h"
 
+#include "datasets/criteria/criterion.h"
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
 #include "workspace/workspace.h"
@@ -214,7 +215,12 @@ std::optional<QString> fild(const Workspace& workspace, const QString& fileName,
         append(valueToken(value, currentField(), abbreviations));
     });
     form.enabledWhen(transfer, [&] { return takesValue; });
-    QPushButton& accept = form.button("&OK - Akceptovat", [&] { form.finish(true); });
+    // A criterion that can't be used is refused here, and stays to be mended.
+    QPushButton& accept = form.button("&OK - Akceptovat", [&] {
+        if (!criterion.trimmed().isEmpty())
+            Criterion::parse(criterion, fields);
+        form.finish(true);
+    });
     QPushButton& back = form.button("Zpět - Nea&kceptovat", [&] { form.finish(false); });
     form.onEscape([&] { form.finish(false); });
 

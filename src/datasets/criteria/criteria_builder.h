@@ -22,8 +22,8 @@ std::span<const CriteriaField> sql_tab();
 std::span<const CriteriaField> sql_tabs();
 
 /// The criteria builder: the criterion that the user built from `offered` over the fields of the source
-/// `fileName`, token by token, each after one blank; none after "Zpět - Neakceptovat". Nothing checks the
-/// criterion here.
+/// `fileName`, token by token, each after one blank; none after "Zpět - Neakceptovat". A criterion that
+/// can't be used is refused with its message, and the builder stays open with it.
 std::optional<QString> fild(const Workspace& workspace, const QString& fileName, const Fields& fields,
                             std::span<const CriteriaField> offered);
 

@@ -11,6 +11,9 @@
 namespace orvela {
 namespace {
 
+/// Deeper brackets are refused: each level takes a few frames of the stack, of which Windows gives 2 MB.
+constexpr int deepestBrackets = 100;
+
 enum class Comparison { Equal, NotEqual, Greater, Less, GreaterOrEqual, LessOrEqual };
 
 enum class TokenKind { Name, Trimmed, Text, Number, Compare, And, Or, Open, Close, End };
@@ -250,10 +253,13 @@ private:
     {
         if (peek().kind == TokenKind::Open) {
             take();
+            if (++depth_ > deepestBrackets)
+                unusable(QString("do sebe je vnořeno víc než %1 závorek").arg(deepestBrackets));
             auto inner = any();
             if (peek().kind != TokenKind::Close)
                 unusable(place() + " chybí pravá závorka");
             take();
+            --depth_;
             return inner;
         }
         auto node = std::make_unique<Node>(Node{Node::Kind::Compare});
@@ -334,6 +340,7 @@ private:
     std::vector<Token> tokens_;
     const Fields& fields_;
     std::size_t at_ = 0;
+    int depth_ = 0; ///< of the brackets open at `at_`
 };
 
 } // namespace

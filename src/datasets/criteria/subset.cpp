@@ -47,7 +47,7 @@ QString proposedSubsetName(const DataSetFile& source)
 Verdict checkSubsetName(const DataSetFile& source, const QString& typed)
 {
     const QString name = typed.trimmed();
-    if (Verdict plain = checkName(name, true); !plain.accepted)
+    if (Verdict plain = checkName(name); !plain.accepted)
         return plain;
     const QString prefix = source.kind().prefix;
     if (!name.startsWith(prefix, Qt::CaseInsensitive))
@@ -86,6 +86,7 @@ std::optional<DataSetFile> fil_newq(const Workspace& workspace, const DataSetFil
 
 Table sourceRecords(const DataSetFile& source)
 {
+    const auto busy = busyReading(source);
     Table records = Table::read(source.path());
     if (records.tags().empty())
         records = Table::read(source.path(), source.kind().layout().tags);

@@ -83,10 +83,11 @@ void vyc_hs(const Workspace& workspace, const DataSetFile& file)
     Cursor cursor(list);
 
     // The transfer: the sets that the register lacks join it, with the data's rotation, and are then found.
+    // Bare and other land carry no set, 0, which no register holds.
     const auto pren_hs = [&] {
         std::vector<int> missing;
         for (int row = 0; row < list.count(); ++row) {
-            if (list[row].text("chyba").startsWith('*'))
+            if (list[row].text("chyba").startsWith('*') && list[row].number("hs_dat") != 0)
                 missing.push_back(row);
         }
         if (missing.empty())

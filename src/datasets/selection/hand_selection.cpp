@@ -29,13 +29,19 @@ double shareOf(Row row)
     return groupArea == 0 ? 0 : row.number("p25") / groupArea * 100;
 }
 
+/// The abbreviation of a record's species, as the plan names it; empty for one that the list lacks.
+std::function<QString(Row)> abbreviationIn(const Regulation& regulation)
+{
+    return [&regulation](Row row) {
+        return QString::fromStdString(regulation.abbreviationOf(row.text("s55").toStdString()).value_or(""));
+    };
+}
+
 } // namespace
 
 Filter unmarkedForFill(Workspace& workspace, Table& table)
 {
-    const auto abbreviation = [&regulation = workspace.regulation()](Row row) {
-        return QString::fromStdString(regulation.abbreviationOf(row.text("s55").toStdString()).value_or(""));
-    };
+    const auto abbreviation = abbreviationIn(workspace.regulation());
     const Columns columns{
         {"x40", "Odd"},
         {"x41", "Por."},
@@ -54,20 +60,17 @@ Filter unmarkedForFill(Workspace& workspace, Table& table)
 
 Filter unmarkedForImport(Workspace& workspace, Table& table, int firstRow)
 {
-    const auto group = [&regulation = workspace.regulation()](Row row) {
-        return QString::fromStdString(
-            regulation.groups[regulation.groupOf(row.text("s55").toStdString())].skup);
-    };
+    const auto abbreviation = abbreviationIn(workspace.regulation());
     const Columns columns{
         {"x40", "Odd"},
         {"x41", "Por."},
         {"y39", "PSk."},
         {"p25", "Vym.dřev."},
         {"p18", "Věk"},
-        {"p19_p19ch", "HS"},
+        {"hs", "HS"},
         {"p21_p21ch", "SLT"},
         {"p22", "Zakm."},
-        {.heading = "Dřevina", .value = group, .width = 3},
+        {.heading = "Dřevina", .value = abbreviation, .width = 3},
         {.heading = "Zast.", .value = shareOf, .width = 3},
         {"p28", "Bonita"},
     };

@@ -31,9 +31,30 @@ QString causeOf(std::error_code error)
 
 namespace {
 
+constexpr auto heldOpen = "je otevřen jiným programem; zavřete jej a opakujte";
+constexpr auto readOnly = "je jen pro čtení; povolte do něj zápis a opakujte";
+
+/// A file that its owner has marked read-only, as Windows' attribute does.
+bool isReadOnlyFile(const QString& path)
+{
+    const QFileInfo file(resolvedPath(path));
+    return file.isFile() && file.isReadable() && !file.permission(QFile::WriteOwner);
+}
+
+/// Says what the user can do where another program holds the file or it is marked read-only.
+FileFailure failureOf(const QString& path, const QString& what, std::error_code error)
+{
+    const bool denied = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+    if (os::isSharingViolation(error) || (denied && os::isHeldOpen(resolvedPath(path))))
+        return {path, heldOpen};
+    if (denied && isReadOnlyFile(path))
+        return {path, readOnly};
+    return {path, what + ": " + causeOf(error)};
+}
+
 FileFailure writeFailure(const QString& path, std::error_code error)
 {
-    return {path, "nelze zapsat: " + causeOf(error)};
+    return failureOf(path, "nelze zapsat", error);
 }
 
 /// Runs one step, which says whether it succeeded.
@@ -52,20 +73,23 @@ void step(const QString& path, const std::function<bool()>& action, const std::f
 
 FileFailure diskFailure(const QString& path, const QString& what)
 {
-    const std::error_code error = os::lastError();
-    return {path, what + ": " + causeOf(error)};
+    return failureOf(path, what, os::lastError());
 }
 
 WritableFile::WritableFile(const QString& path, Mode mode) : path_(path)
 {
     if (mode == Mode::InPlace) {
+        if (isReadOnlyFile(path))
+            throw FileFailure(path, readOnly);
         file_.setFileName(path);
         step(path_, [&] { return file_.open(QFile::ReadWrite | QFile::ExistingOnly | QFile::Unbuffered); });
         return;
     }
 
-    // A rename would replace even a file that its owner has protected.
+    // A rename would replace even a file that its owner has protected, and root may write any file.
     const QFileInfo original(path);
+    if (isReadOnlyFile(path))
+        throw FileFailure(path, readOnly);
     if (original.exists() && (!original.isWritable() || original.isDir()))
         throw writeFailure(path, std::make_error_code(QStorageInfo(path).isReadOnly()
                                                           ? std::errc::read_only_file_system
@@ -118,6 +142,11 @@ void WritableFile::restore(qint64 position, QByteArrayView bytes)
 void WritableFile::cutAt(qint64 size)
 {
     file_.resize(size);
+}
+
+void moveOnto(const QString& source, const QString& target)
+{
+    step(target, [&] { return os::replaceFile(resolvedPath(source), resolvedPath(target)); });
 }
 
 void watchDiskSteps(std::function<bool()> allows)

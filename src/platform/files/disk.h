@@ -14,7 +14,8 @@ namespace orvela {
 /// Why a step failed, in Czech: "disk je plný".
 QString causeOf(std::error_code error);
 
-/// "Soubor <path> <what>: <the system's last error in Czech>."
+/// "Soubor <path> <what>: <the system's last error in Czech>.", or what the user can do where another program
+/// holds the file or it is marked read-only.
 FileFailure diskFailure(const QString& path, const QString& what);
 
 /// A file open for writing, without a buffer.
@@ -44,6 +45,9 @@ private:
     QFile file_;
     bool isTemporary_ = false;
 };
+
+/// Puts the file `source` in the place of `target` in one step, which is checked as a write of `target`.
+void moveOnto(const QString& source, const QString& target);
 
 /// For tests: asked before each step, it makes the step fail as on a full disk by returning false.
 /// Such a write gets half way. An empty function ends the watch.

@@ -39,6 +39,24 @@ bool isWriteProtected(std::error_code error)
            error == std::errc::read_only_file_system;
 }
 
+bool isSharingViolation(std::error_code error)
+{
+    return error == std::error_code(ERROR_SHARING_VIOLATION, std::system_category()) ||
+           error == std::error_code(ERROR_LOCK_VIOLATION, std::system_category());
+}
+
+bool isHeldOpen(const QString& path)
+{
+    // Asks for what a save needs, and lets the others do anything: only a hold that forbids it fails so.
+    constexpr DWORD allShared = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const HANDLE file = CreateFileW(native(path).c_str(), GENERIC_WRITE | DELETE, allShared, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return isSharingViolation(lastError());
+    CloseHandle(file);
+    return false;
+}
+
 bool syncFile(int descriptor)
 {
     return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor)));
@@ -95,6 +113,16 @@ std::error_code lastError()
 bool isWriteProtected(std::error_code error)
 {
     return error == std::errc::read_only_file_system;
+}
+
+bool isSharingViolation(std::error_code)
+{
+    return false;
+}
+
+bool isHeldOpen(const QString&)
+{
+    return false;
 }
 
 bool syncFile(int descriptor)

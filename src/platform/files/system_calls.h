@@ -15,6 +15,13 @@ std::error_code lastError();
 /// Whether the error says that the medium is read-only, such as a CD or a locked card.
 bool isWriteProtected(std::error_code error);
 
+/// Whether the error says that another program holds the file open and lets nobody else at it.
+bool isSharingViolation(std::error_code error);
+
+/// Whether another program holds the file open so that it can't be written or replaced. Only Windows knows
+/// such a hold: elsewhere, this is always false.
+bool isHeldOpen(const QString& path);
+
 /// Waits until what was written to an open file is on the disk.
 bool syncFile(int descriptor);
 

@@ -28,7 +28,7 @@ QLayout& hints()
 } // namespace
 
 QStringList pickFiles(const QString& title, const QString& folder, const QString& mask,
-                      WithoutFile withoutFile)
+                      WithoutFile withoutFile, const std::function<QString(const QString& path)>& describe)
 {
     Form form(title);
     FileList& list = form.make<FileList>(folder, widened(mask), FileList::Folders::Offered);
@@ -45,6 +45,17 @@ QStringList pickFiles(const QString& title, const QString& folder, const QString
         return withoutFile == WithoutFile::Closes || !list.selectedFiles().isEmpty() ? accept() : refuse();
     };
     form.add(list);
+    if (describe) {
+        QLabel& about = hint({});
+        about.setObjectName("about");
+        const auto update = [&list, &about, describe] {
+            const QStringList files = list.selectedFiles();
+            about.setText(files.isEmpty() ? QString() : describe(list.folder() + files.front()));
+        };
+        QObject::connect(&list, &QListWidget::itemSelectionChanged, &about, update);
+        update();
+        form.add(about);
+    }
     form.add(across({"Přípona souborů", maskBox, stretch}));
     form.add(hints());
     form.addButtons({form.okButton("Otevřít vybraný soubor", mayClose), form.backButton()});

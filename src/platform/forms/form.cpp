@@ -98,6 +98,13 @@ void Form::setDefault(QPushButton& button)
 void Form::onEscape(Step step)
 {
     escape_ = std::move(step);
+    escapeStays_ = false;
+}
+
+void Form::onEscapeStaying(Step step)
+{
+    onEscape(std::move(step));
+    escapeStays_ = true;
 }
 
 void Form::allowClosing()
@@ -227,9 +234,10 @@ bool Form::guarded(const Step& step)
 
 void Form::closeEvent(QCloseEvent* event)
 {
-    // Without a close box, nothing closes the form but its own keys and buttons: not even Alt+F4.
+    // Nothing closes the form but what Esc does: not even Alt+F4, nor a close box that a window manager
+    // draws although the form asks for none.
     event->ignore();
-    if (windowFlags().testFlag(Qt::WindowCloseButtonHint) && escape_ && passGate())
+    if (escape_ && !escapeStays_ && passGate())
         perform(escape_);
 }
 

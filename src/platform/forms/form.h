@@ -69,10 +69,13 @@ public:
     /// What Enter presses; without one, Enter moves on like Tab.
     void setDefault(QPushButton& button);
 
-    /// What Esc does; without it, nothing.
+    /// What Esc does; without it, nothing. A close box does the same, where a window manager draws one even
+    /// on a form that asks for none.
     void onEscape(Step step);
+    /// What Esc does in a form that it doesn't leave: then a close box does nothing.
+    void onEscapeStaying(Step step);
 
-    /// Gives the window a close box, which acts as Esc. Without one, the form refuses to be closed.
+    /// Gives the window a close box, which acts as Esc. Without an Esc, the form refuses to be closed.
     void allowClosing();
 
     void onKey(const QKeySequence& key, Step step);
@@ -126,11 +129,14 @@ private:
     void becomeWindow(QWidget& content);
     void prepare();
     QWidget* stopOf(const QWidget* widget) const;
+    QAbstractButton* firstWithKey(const QKeySequence& key) const;
     Control* focusedControl() const;
     void perform(const Step& step);
     void press(QAbstractButton& button);
     bool handleKey(const QKeyEvent& key);
     bool handleEnter();
+    /// The next control that can take the focus, or with `passingButtons` the next that isn't a push button.
+    bool focusNextStop(bool forward, bool passingButtons);
     bool handleClick(const QMouseEvent& click);
 
     QBoxLayout* layout_;
@@ -140,6 +146,7 @@ private:
     std::vector<std::pair<QKeySequence, Step>> keys_;
     QPushButton* default_ = nullptr;
     Step escape_;
+    bool escapeStays_ = false;
     Step backgroundClick_;
     std::exception_ptr failure_;
     bool interrupted_ = false; ///< another modal window has been open

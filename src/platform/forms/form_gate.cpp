@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 #include <QTabBar>
 #include <QWindow>
 
@@ -65,6 +66,25 @@ Control* Form::focusedControl() const
     return dynamic_cast<Control*>(stopOf(focusWidget()));
 }
 
+/// Qt would take turns between the buttons that share an access key. A command wins over an option while it
+/// can be pressed, and otherwise the first that Tab reaches.
+QAbstractButton* Form::firstWithKey(const QKeySequence& key) const
+{
+    QAbstractButton* first = nullptr;
+    auto rank = std::pair(true, std::ssize(stops_));
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (button->shortcut() != key || !button->isVisible() || !button->isEnabled())
+            continue;
+        const auto stop = std::ranges::find(stops_, stopOf(button)) - stops_.begin();
+        const auto ranked = std::pair(!qobject_cast<QPushButton*>(button), stop);
+        if (ranked < rank) {
+            first = button;
+            rank = ranked;
+        }
+    }
+    return first;
+}
+
 bool Form::passGate()
 {
     Control* control = focusedControl();
@@ -103,13 +123,19 @@ void Form::moveOn(bool forward)
 /// Qt also calls this when the widget with the focus is hidden or disabled.
 bool Form::focusNextPrevChild(bool forward)
 {
+    return focusNextStop(forward, false);
+}
+
+bool Form::focusNextStop(bool forward, bool passingButtons)
+{
     const auto count = std::ssize(stops_);
     auto index = std::ranges::find(stops_, stopOf(focusWidget())) - stops_.begin();
     if (index == count && forward)
         index = -1;
     for (auto tries = count; tries > 0; --tries) {
         index = (index + (forward ? 1 : count - 1)) % count;
-        if (canTakeFocus(*stops_[index], *this))
+        const bool passed = passingButtons && qobject_cast<QPushButton*>(stops_[index]);
+        if (!passed && canTakeFocus(*stops_[index], *this))
             return guarded([&] { focus(*stops_[index]); });
     }
     return false;
@@ -131,8 +157,11 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || widget->window() != this)
             return false;
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (button && static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            button = firstWithKey(static_cast<QShortcutEvent*>(event)->key());
         // Pressed at once: Qt would animate the button, and keys typed meanwhile would overtake the click.
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        if (button)
             guarded([&] { press(*button); });
         else
             handled = !passGate();
@@ -170,6 +199,10 @@ bool Form::handleKey(const QKeyEvent& key)
             return true;
         }
     }
+    // An Alt key that no access key takes does nothing: no control types its letter. Ctrl with Alt is AltGr.
+    const bool altAlone = (key.modifiers() & Qt::AltModifier) && !(key.modifiers() & Qt::ControlModifier);
+    if (altAlone && !key.text().isEmpty() && key.text().front().isPrint())
+        return true;
     if (Control* control = focusedControl(); control && control->handleKey(key))
         return true;
     if (isEnter(key))
@@ -206,8 +239,9 @@ bool Form::handleEnter()
         press(*focused);
     else if (default_)
         press(*default_);
-    else
-        moveOn();
+    else if (passGate())
+        // Typing on with Enter must not land on a command, where the next Enter would add or delete.
+        focusNextStop(true, true);
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/forms/pictures.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QProxyStyle>
@@ -51,6 +53,18 @@ void setUpLook()
     auto* translator = new QTranslator(qApp);
     if (translator->load("qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+
+    const QDir fonts(QApplication::applicationDirPath() + "/fonts");
+    for (const QFileInfo& file : fonts.entryInfoList({"*.ttf"}, QDir::Files))
+        QFontDatabase::addApplicationFont(file.filePath());
+    QFont type = QApplication::font();
+    type.setFamilies({typeFamily});
+    type.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(type);
+    // What Windows gives menus, messages and buttons: where it has no such type, as under Wine, ours stands
+    // in.
+    for (const char* own : {"MS Shell Dlg", "MS Shell Dlg 2"})
+        QFont::insertSubstitution(own, typeFamily);
 
     QApplication::setStyle(new Style);
     QApplication::setWindowIcon(iconOf(Picture::Tree));

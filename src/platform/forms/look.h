@@ -6,7 +6,11 @@ class QWidget;
 
 namespace orvela {
 
-/// Gives the application its style and colours, and Qt's own dialogs their Czech texts.
+/// The type of every window: proportional, and holding every character that the program draws. Debian has it
+/// as a package; the Windows installation brings it in its folder "fonts".
+inline constexpr auto typeFamily = "DejaVu Sans";
+
+/// Gives the application its style, type and colours, and Qt's own dialogs their Czech texts.
 void setUpLook();
 
 namespace colours {

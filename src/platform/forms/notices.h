@@ -28,7 +28,7 @@ private:
 
 /// The value is what the work costs for each record, in microseconds, on a computer three to four times
 /// slower than the one that `make bench` was run on.
-enum class Work { Sorting = 1, Reading = 3, Saving = 10, Printing = 25 };
+enum class Work { Sorting = 1, Reading = 3, Saving = 10, Sortimenting = 20, Printing = 25 };
 
 /// The busy notice, if that work on so many records may take over half a second; otherwise null.
 [[nodiscard]] std::unique_ptr<BusyNotice> busyWith(Work work, qint64 records);

@@ -45,7 +45,8 @@ public:
         for (const auto& fact : layout.facts)
             bound.facts.push_back({fact.name, phrase(fact.text), condition(fact.when)});
         for (const auto& group : layout.groups)
-            bound.groups.push_back({phrase(group.key), phrase(group.heading), phrase(group.total)});
+            bound.groups.push_back(
+                {phrase(group.key), phrase(group.heading), phrase(group.total), group.without});
         if (bound.incomplete)
             bound.columns.push_back(column({.text = incompleteMark.toString(), .when = layout.incomplete}));
         for (const auto& described : layout.columns)
@@ -102,9 +103,9 @@ private:
             if (number->type() != FieldType::Numeric)
                 throw Failure(QString("Výraz „%1“ nedává číslo.").arg(column.number));
         }
-        return {phrase(column.heading), {},        column.unit,
-                phrase(column.text),    number,    condition(column.when),
-                column.decimals,        column.sum};
+        return {phrase(column.heading), {},         column.unit,
+                phrase(column.text),    number,     condition(column.when),
+                column.decimals,        column.sum, column.heading};
     }
 
     const Table& table_;

@@ -9,6 +9,7 @@ namespace orvela {
 struct BoundLayout {
     struct Group {
         Phrase key, heading, total;
+        QStringList without; ///< the columns, by their headings as written, whose sums its totals leave blank
     };
     struct Column {
         Phrase headingPhrase;
@@ -19,6 +20,7 @@ struct BoundLayout {
         Filter when; ///< empty for a column that every record has
         int decimals = 0;
         bool sum = false;
+        QString written; ///< the heading as the layout writes it
 
         bool appliesTo(Row row) const { return !when || when(row); }
         double numberOf(Row row) const { return std::get<double>((*number)(row)); }

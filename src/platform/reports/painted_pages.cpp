@@ -35,6 +35,8 @@ class PaintedPages::Pen {
 public:
     explicit Pen(QPainter& painter) : painter_(painter), font_(reportFontFamily)
     {
+        // Its twin by name too, where the system doesn't alias it, as Wine doesn't.
+        font_.setFamilies({reportFontFamily, "Liberation Sans"});
         font_.setStyleHint(QFont::SansSerif);
         font_.setHintingPreference(QFont::PreferNoHinting);
         font_.setPixelSize(designSize);

@@ -80,7 +80,8 @@ private:
                        tool("&Na šířku okna", [this] { view_.setFit(PageView::Fit::Width); })});
     }
 
-    /// The preview stays, so that the user can try another printer or file.
+    /// The preview stays, so that the user can try another printer or file. The printer's dialogs may leave
+    /// no window active, and then the keys would reach none until a click.
     void printPages()
     {
         try {
@@ -88,6 +89,8 @@ private:
         } catch (const Failure& failure) {
             report(failure);
         }
+        activateWindow();
+        focus(view_);
     }
 
     const PaintedPages& pages_;

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace orvela {
 namespace {
@@ -88,10 +89,20 @@ void setUpFor(const PaintedPages& pages, QPrinter& printer)
 
 void askAndPrint(const PaintedPages& pages)
 {
+#ifdef Q_OS_WIN
+    // Windows' dialog shows nothing without a printer, and its printing to a file writes the printer's own
+    // language: a PDF comes from the printer that makes one.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        throw Failure("Ve Windows není nainstalována žádná tiskárna. Soubor PDF vytvoří tiskárna „Microsoft "
+                      "Print to PDF“, kterou přidáte v Nastavení, Tiskárny a skenery.");
+#endif
     QPrinter printer(QPrinter::HighResolution);
     setUpFor(pages, printer);
     QPrintDialog dialog(&printer, topWindow());
     dialog.setMinMax(1, pages.count());
+#ifdef Q_OS_WIN
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+#endif
     if (dialog.exec() != QDialog::Accepted)
         return;
     const auto busy = wtx();

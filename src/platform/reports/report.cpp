@@ -507,10 +507,17 @@ std::vector<ReportCell> Report::cells(const ReportLine& line, const BoundLayout&
         return cells;
     int column = std::ranges::find_if(columns(), &BoundLayout::Column::sum) - columns().begin();
     cells.front().lastColumn = column - 1;
+    const QStringList* without =
+        line.kind == ReportLine::GrandTotal ? nullptr : &formulas.groups[line.level].without;
     for (int sum = line.sums; column < count; ++column) {
         const auto& described = columns()[column];
-        cells.push_back({described.sum ? czechNumber(sums_[sum++], described.decimals) : QString(), column,
-                         column, true});
+        QString text;
+        if (described.sum) {
+            if (!without || !without->contains(described.written))
+                text = czechNumber(sums_[sum], described.decimals);
+            ++sum;
+        }
+        cells.push_back({text, column, column, true});
     }
     return cells;
 }

@@ -6,6 +6,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace orvela {
 namespace {
 
@@ -67,6 +69,8 @@ void describe(ReportLayout::Group& group, const Statement& statement)
         group.heading = statement.argument;
     else if (statement.keyword == "total")
         group.total = statement.argument;
+    else if (statement.keyword == "without")
+        group.without << statement.argument;
     else
         statement.refuseKeyword();
 }
@@ -199,6 +203,15 @@ private:
         }
         if (layout_.columns.front().sum || !layout_.columns.front().when.isEmpty())
             refuse("první sloupec nese popisky součtů, a nesmí proto mít „sum“ ani „when“");
+        for (const auto& group : layout_.groups) {
+            for (const QString& heading : group.without) {
+                if (std::ranges::none_of(layout_.columns, [&](const ReportLayout::Column& column) {
+                        return column.sum && column.heading == heading;
+                    }))
+                    refuse(QString("skupina „%1“ vynechává součet sloupce „%2“, který žádný součet nemá")
+                               .arg(group.key, heading));
+            }
+        }
     }
 
     QString folder_;

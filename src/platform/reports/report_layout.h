@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -22,6 +23,7 @@ struct ReportLayout {
         QString key;
         QString heading;
         QString total;
+        QStringList without; ///< the headings of summed columns whose sums its totals leave blank
     };
     struct Column {
         QString heading;

@@ -14,14 +14,17 @@ bool endsCell(QChar character)
     return character == u',' || character == u'\n' || character == u'\r';
 }
 
-/// Takes one cell off the text, and leaves what ends it.
-QString takeCell(QStringView& text, const QString& path)
+/// Takes one cell off the text, which ends `whole`, and leaves what ends it.
+QString takeCell(QStringView& text, QStringView whole, const QString& path)
 {
     QString cell;
     for (bool isFirst = true; text.startsWith(u'"'); isFirst = false) {
         const qsizetype closing = text.indexOf(u'"', 1);
-        if (closing < 0)
-            throw FileFailure(path, "je poškozen: text v uvozovkách není ukončen");
+        if (closing < 0) {
+            const qsizetype line = whole.first(whole.size() - text.size()).count(u'\n') + 1;
+            throw FileFailure(path,
+                              QString("je poškozen: text v uvozovkách na řádku %1 není ukončen").arg(line));
+        }
         // A quoted part that follows another at once stands for a doubled quote.
         cell += text.first(closing).sliced(isFirst ? 1 : 0);
         text = text.sliced(closing + 1);
@@ -36,12 +39,13 @@ QString takeCell(QStringView& text, const QString& path)
 
 std::vector<QStringList> parseCsv(QStringView text, const QString& path)
 {
+    const QStringView whole = text;
     std::vector<QStringList> lines;
     while (!text.isEmpty()) {
-        QStringList cells{takeCell(text, path)};
+        QStringList cells{takeCell(text, whole, path)};
         while (text.startsWith(u',')) {
             text = text.sliced(1);
-            cells += takeCell(text, path);
+            cells += takeCell(text, whole, path);
         }
         text = text.mid(1);
         if (cells.size() > 1 || !cells.front().trimmed().isEmpty())

@@ -10,6 +10,10 @@
 
 #include <gmock/gmock.h>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace orvela {
 namespace {
 
@@ -65,6 +69,47 @@ TEST(SafeSave, TheCauseSaysWhatTheUserCanDo)
     };
     for (const auto& [error, cause] : causes)
         EXPECT_EQ(causeOf(std::make_error_code(error)), cause);
+}
+
+TEST(SafeSave, AReadOnlyFileSaysSoAndStaysAsItWas)
+{
+    const ScratchFolder folder;
+    const QString path = folder.path("a.txt");
+    saveFile(path, "old");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    const auto readOnly = ThrowsMessage<FileFailure>(
+        HasSubstr(QDir::toNativeSeparators(path).toStdString() + " je jen pro čtení; povolte do něj zápis"));
+    EXPECT_THAT([&] { saveFile(path, "new"); }, readOnly);
+    EXPECT_THAT([&] { WritableFile(path, WritableFile::Mode::InPlace); }, readOnly);
+    EXPECT_TRUE(readFile(path) == "old");
+    EXPECT_EQ(everythingIn(folder), QStringList{"a.txt"});
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST(SafeSave, AFileHeldOpenByAnotherProgramSaysSoAndStaysAsItWas)
+{
+#ifndef Q_OS_WIN
+    GTEST_SKIP() << "only Windows lets a program hold a file so";
+#else
+    const ScratchFolder folder;
+    const QString path = folder.path("a.txt");
+    saveFile(path, "old");
+    constexpr DWORD notShared = 0;
+    const HANDLE held = CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), GENERIC_READ,
+                                    notShared, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+    const auto heldOpen =
+        ThrowsMessage<FileFailure>(HasSubstr(QDir::toNativeSeparators(path).toStdString() +
+                                             " je otevřen jiným programem; zavřete jej a opakujte."));
+    EXPECT_THAT([&] { saveFile(path, "new"); }, heldOpen);
+    EXPECT_THAT([&] { WritableFile(path, WritableFile::Mode::InPlace); }, heldOpen);
+    EXPECT_THAT([&] { readFile(path); }, heldOpen);
+    CloseHandle(held);
+    EXPECT_TRUE(readFile(path) == "old");
+    EXPECT_EQ(everythingIn(folder), QStringList{"a.txt"});
+#endif
 }
 
 TEST(SafeSave, WhatAKilledSaveLeftDoesNotBlockAndIsClearedAway)

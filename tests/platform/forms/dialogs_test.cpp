@@ -65,20 +65,28 @@ TEST(FileList, IsWorkedByKeyboardThroughKindsAndFolders)
     EXPECT_EQ(list.selectedFiles(), QStringList{"$c.dbf"});
 }
 
-TEST(Form, OnlyAFormWithACloseBoxIsClosedByTheSystem)
+TEST(Form, ACloseBoxDoesWhatEscDoesAndNothingWhereEscStays)
 {
-    for (const bool closable : {false, true}) {
+    // A window manager may draw the box on any form, whether or not the form asks for one.
+    enum class Escape { None, Leaves, Stays };
+    for (const Escape escape : {Escape::None, Escape::Leaves, Escape::Stays}) {
         Form form("Okno");
-        form.addOkBack();
-        if (closable)
-            form.allowClosing();
+        int undone = 0;
+        form.addButtons({form.okButton(), form.button("&Konec", [&] { form.finish(false); })});
+        if (escape == Escape::Leaves)
+            form.onEscape([&] { form.finish(false); });
+        if (escape == Escape::Stays)
+            form.onEscapeStaying([&] { ++undone; });
         drive([&] { EXPECT_FALSE(form.run()); },
               [&](User& user) {
                   user.sees("Okno");
                   user.act([&] { user.window().close(); });
-                  if (!closable)
-                      user.press("Esc");
+                  if (escape != Escape::Leaves) {
+                      EXPECT_TRUE(form.isVisible()) << static_cast<int>(escape);
+                      user.press("Alt+K");
+                  }
               });
+        EXPECT_EQ(undone, 0) << "the close box takes nothing back where it can't close the form";
     }
 }
 

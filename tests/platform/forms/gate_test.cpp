@@ -1,4 +1,6 @@
 #include "platform/forms/form.h"
+#include "platform/forms/memo_box.h"
+#include "platform/forms/options.h"
 #include "support/user.h"
 
 #include <QPointer>
@@ -119,6 +121,18 @@ TEST_F(Gate, WarningLetsTheExitHappenAfterTheMessage)
     }
 }
 
+TEST_F(Gate, EnterGoesOnToTheNextBoxPastTheButtons)
+{
+    work([&](User& user) {
+        user.click("name");
+        log.clear();
+        user.press("Enter");
+        EXPECT_EQ(user.focused(), "age");
+        user.press("Enter Enter");
+        EXPECT_FALSE(log.contains("button")) << "Enter never lands on a command to press it next";
+    });
+}
+
 TEST_F(Gate, PickListAndAnotherWindowDoNotLeaveTheBox)
 {
     work([&](User& user) {
@@ -141,6 +155,32 @@ TEST_F(Gate, PickListAndAnotherWindowDoNotLeaveTheBox)
         EXPECT_EQ(log, QStringList());
         user.act([&] { delete other; });
     });
+}
+
+TEST(Form, TakesItsAccessKeysFromEveryControlAndTypesNoAltKey)
+{
+    QString name = "Les";
+    QString memo = "Text";
+    int kind = 0;
+    Form form("Klávesy");
+    Box& box = form.box(bound(name, 10)).named("name");
+    MemoBox& memoBox = form.make<MemoBox>(bound(memo, 40));
+    memoBox.setObjectName("memo");
+    Options& kinds = form.make<Options>(QStringList{"&Vlastní", "&Nelesní"}, kind);
+    int pressed = 0;
+    form.add(down({box, memoBox, kinds}));
+    form.addButtons({form.button("&Uložit", [&] { ++pressed; }), form.backButton()});
+    drive([&] { form.run(); },
+          [&](User& user) {
+              user.sees("Klávesy");
+              for (const char* control : {"name", "memo", "Vlastní"}) {
+                  user.click(control);
+                  user.press("Alt+X Alt+U");
+              }
+              EXPECT_EQ(std::tuple(user.shown("name"), user.shown("memo")), std::tuple("Les", "Text"));
+              user.press("Esc");
+          });
+    EXPECT_EQ(pressed, 3);
 }
 
 TEST(Form, RefusedValueIsReportedButFailedWriteEndsTheCommand)

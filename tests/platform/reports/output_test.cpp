@@ -12,6 +12,10 @@
 #include "support/printouts.h"
 #include "support/user.h"
 
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -176,6 +180,38 @@ TEST(PrinterOutput, PrintsTheChosenPagesOnly)
     EXPECT_EQ(lines.filter("Strana"), (QStringList{foot(2), foot(3)}));
     EXPECT_EQ(lines.count("Název Cena"), 2);
     EXPECT_THROW(writePdf(report, folder.path("a.pdf"), "99"), Failure);
+}
+
+TEST(Preview, HasTheKeysAgainAfterPrintingToAFile)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the printer's dialog of Windows is the system's own, which no script can work";
+#endif
+    const Sample sample = forest();
+    const Report report = sample.report(priceList);
+    const PaintedPages pages(report);
+    const ScratchFolder folder;
+    bool active = false;
+    drive([&] { preview(pages); },
+          [&](User& user) {
+              user.sees("Náhled tisku – Ceník");
+              QWidget* const previewWindow = &user.window();
+              user.press("Alt+T");
+              auto* dialog = qobject_cast<QPrintDialog*>(user.modalWindow());
+              ASSERT_TRUE(dialog);
+              user.sees(dialog->windowTitle());
+              user.act([&] {
+                  auto* name = dialog->findChild<QLineEdit*>("filename");
+                  ASSERT_TRUE(name);
+                  name->setText(folder.path("ceník.pdf"));
+                  dialog->accept();
+              });
+              user.act([&] { active = QApplication::activeWindow() == previewWindow; });
+              user.sees("Náhled tisku – Ceník");
+              user.press("Alt+K");
+          });
+    EXPECT_TRUE(active) << "without a click";
+    EXPECT_TRUE(QFileInfo::exists(folder.path("ceník.pdf")));
 }
 
 TEST(Preview, TurnsPagesAndZoomsByKeys)

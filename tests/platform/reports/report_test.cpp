@@ -43,6 +43,7 @@ TEST(Layout, FaultsAreToldWithTheirFileAndLine)
         {"", "žádný sloupec"},
         {"column A", "buď „text“, nebo „number“"},
         {column + "  sum", "nelze sečíst"},
+        {column + "group {name}\n  without A", "skupina „{name}“ vynechává součet sloupce „A“"},
         {"column A\n  number price\n  sum", "první sloupec"},
         {column + "column B\n  number name", "main.layout má chybu: Výraz „name“ nedává číslo"},
         {column + "title {nonesuch}", "NONESUCH"},
@@ -118,6 +119,23 @@ TEST(Report, TotalsAreSumsOfThePrintedLinesInNestedGroups)
     EXPECT_THAT(linesOf(sample.report(layout, Details::Hidden)),
                 ElementsAre("Místo A", "Za buk|0,02", "Za dub|1 000,00", "Za A|1 000,02", "Místo B",
                             "Za dub|-2,50", "Za B|-2,50", "CELKEM|997,52", "Počet záznamů: 4."));
+}
+
+TEST(Report, AGroupLeavesOutTheSumsThatMeanNothingInItsTotals)
+{
+    Sample sample;
+    sample.add("A", "buk", 10);
+    sample.add("A", "dub", 20);
+    sample.add("B", "dub", 5);
+    // The count stands in the first row of a place only, so only places add it up.
+    const QByteArray layout =
+        priceList + "column Počet\n    number iif(name = \"buk\" .or. place = \"B\", 1, 0)\n    sum\n" +
+        "group {name}\n  heading Druh {name}\n  total Za {name}\n  without Počet\n";
+
+    EXPECT_THAT(linesOf(sample.report(layout)),
+                ElementsAre("Místo A", "Druh buk", "buk|10,00|1", "Za buk|10,00|", "Druh dub", "dub|20,00|0",
+                            "Za dub|20,00|", "Za A|30,00|1", "Místo B", "Druh dub", "dub|5,00|1",
+                            "Za dub|5,00|", "Za B|5,00|1", "CELKEM|35,00|2", "Počet záznamů: 3."));
 }
 
 TEST(Report, ColumnsNotesAndMarksAppearOnlyWhereRecordsCallForThem)

@@ -256,7 +256,10 @@ TEST(ForeignFiles, CommaSeparatedText)
     using Lines = std::vector<QStringList>;
     EXPECT_EQ(parseCsv(u"a,\"b,\"\"c\"\"\",\r\n\r\n\" 1\",\"x\ny\",5\"\n,", {}),
               (Lines{{"a", "b,\"c\"", ""}, {" 1", "x\ny", "5\""}, {"", ""}}));
-    EXPECT_THROW(parseCsv(u"a,\"b\nc", {}), FileFailure);
+    // The quoted text that is not ended is named by the line where it begins.
+    EXPECT_THAT([] { parseCsv(u"a,b\r\n\"x\ny\",\"c\nd", "plan.csv"); },
+                testing::ThrowsMessage<FileFailure>(testing::StrEq(
+                    "Soubor plan.csv je poškozen: text v uvozovkách na řádku 3 není ukončen.")));
 
     const ScratchFolder folder;
     for (const QByteArray bytes : {"v\xECk\r\n\x1A", "\xEF\xBB\xBFvěk"}) {
