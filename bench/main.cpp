@@ -1,5 +1,7 @@
 // orvela_bench <installation>
 //     Adds the data sets to a copy of the delivered files, measures everything and prints the table.
+// orvela_bench <installation> <records>
+//     Writes the data set of that size, for the form below.
 // orvela_bench <installation> <records> <number of the operation>
 //     Measures one operation on a data set that is there. This is the form to run under a profiler.
 
@@ -87,12 +89,14 @@ int main(int argc, char** argv)
 
     const QStringList arguments = QApplication::arguments().mid(1);
     const bool namesOperation = arguments.size() == 3 && arguments[2].toUInt() < operations().size();
-    if (arguments.size() != 1 && !namesOperation) {
-        std::fputs("Usage: orvela_bench <installation> [<records> <number of the operation>]\n", stderr);
+    if (arguments.size() != 1 && arguments.size() != 2 && !namesOperation) {
+        std::fputs("Usage: orvela_bench <installation> [<records> [<number of the operation>]]\n", stderr);
         return 2;
     }
     Workspace workspace(QFileInfo(arguments.front()).absoluteFilePath());
-    if (namesOperation)
+    if (arguments.size() == 2)
+        writeEstate(workspace, arguments[1].toInt());
+    else if (namesOperation)
         measureHere(workspace, arguments[1].toInt(), operations()[arguments[2].toUInt()]);
     else
         measureAll(workspace);

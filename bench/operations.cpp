@@ -1,5 +1,6 @@
 #include "operations.h"
 
+#include "commands.h"
 #include "datasets/data_set.h"
 #include "datasets/recomputation.h"
 #include "datasets/sort_options.h"
@@ -150,6 +151,13 @@ constexpr Operation all[]{
     {"move to the next record", moveToNext, 0, 101, 101, true},
     {"FST import into a data set", importFst, 8, 3},
     {"XML plan to its FST files", xmlPlanToFst, 0, 3, 3},
+    {"block from the data set", blockFromDataSet, 4, 3, 3, false, 10.5},
+    {"recompute the block", recomputeBlockOf, 3, 3, 3, false, 10.5},
+    {"stands' annex to a text file", standsAnnexToText, 4, 3, 3, false, 10.5},
+    {"stands' annex, first page", standsAnnexToPreview, 3, 3, 3, false, 10.5},
+    {"valuation to yield data set", valuationToYield, 3, 3, 3, false, 10.5},
+    {"yield to valuation data set", yieldToValuation, 3, 3, 3, false, 10.5},
+    {"subset by a criterion", subsetByCriterion, 3, 3, 3, false, 10.5},
 };
 
 } // namespace

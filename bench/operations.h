@@ -24,6 +24,7 @@ struct Operation {
     int repetitions = 5; ///< up to 100,000 records
     int repetitionsAbove = 3;
     bool isKeystroke = false; ///< has to be done within one frame, whatever the size
+    double growth = 12;       ///< the limit from 100,000 records to 1,000,000
 };
 
 /// The first is the floor: what the disk alone needs for the record file.

@@ -12,7 +12,6 @@ enum Size { Small, Middle, Large };
 
 constexpr double frame = 0.016;       ///< seconds for a keystroke
 constexpr double keystrokeGrowth = 2; ///< from the small data set to the middle one
-constexpr double greatestGrowth = 12; ///< from the middle one to the large one
 constexpr double megabyte = 1'000'000;
 
 double slowest(const Measurement& measurement)
@@ -51,10 +50,10 @@ void printTimes(const Operation& operation, const Series& series, double floor)
 
     const double grown =
         operation.isKeystroke ? growth(series[Small], series[Middle]) : growth(series[Middle], series[Large]);
-    const double limit = operation.isKeystroke ? keystrokeGrowth : greatestGrowth;
+    const double limit = operation.isKeystroke ? keystrokeGrowth : operation.growth;
     std::printf(" |%5.1f x", grown);
     if (operation.isKeystroke || operation.floors > 0)
-        std::printf(" %3.0f x  %s", limit, verdict(grown, limit));
+        std::printf(" %4.1f x  %s", limit, verdict(grown, limit));
     std::printf("\n");
 }
 

@@ -26,11 +26,17 @@ void convertDataSet(const Workspace& workspace, const DataSetFile& source, const
     const PlanHeader header = reportedHeader(source);
     const BusyNotice busy; // and the saving, which takes as long as the valuation
     DataSet copy(workspace, target, std::move(records), header);
+    // Records marked deleted are valued like the others, and stay in the copy.
+    const Records<Record> forest(copy.table);
     copy.table.rewrite([&] {
-        for (int row = 0; row < copy.table.count(); ++row) {
-            if (copy.read(row).isForest())
-                copy.change(row, valueForest);
-        }
+        forest.rewriteAll(
+            copy.table, Records<Record>::Writing::Changes, [](Row) { return true; },
+            [&](Record& record) {
+                if (!record.isForest())
+                    return false;
+                valueForest(record);
+                return true;
+            });
     });
     saveDataSet(copy.file, copy.table, copy.header);
 }

@@ -33,6 +33,7 @@ public:
 
     /// How many records pass `counted`: those not marked deleted, or all. It is kept, not taken anew.
     int count() const { return count_; }
+    bool countsDeleted() const { return countsDeleted_; }
 
     /// Takes the record as the table holds it, dropping whatever has not been accepted.
     virtual void load() = 0;

@@ -84,8 +84,9 @@ public:
     std::optional<int> page() const { return page_; }
     int listing() const { return listing_; }
 
-    /// The number of records. Those marked deleted count again once the list page has been entered.
-    int recc() const { return current_.cursor().table().count() - removed_; }
+    /// The number of records. Where the current record counts those marked deleted, they always count here
+    /// too; otherwise they count again once the list page has been entered.
+    int recc() const { return current_.cursor().table().count() - (current_.countsDeleted() ? 0 : removed_); }
 
     void listBy(int listing);
     void enterList();

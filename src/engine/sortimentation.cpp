@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
 
 namespace orvela {
@@ -39,25 +41,40 @@ std::string priceKey(std::string_view s55)
     return key.size() == 1 ? "0" + key : key;
 }
 
-const ShareRow* findShares(std::span<const ShareRow> rows, const std::string& model, int diameter)
+/// Two keys as one, the first led by its length, so that no two pairs meet whatever bytes they hold.
+std::string joinedKey(std::string_view first, std::string_view second)
+{
+    const auto length = static_cast<std::uint32_t>(first.size());
+    std::string key(sizeof length, '\0');
+    std::memcpy(key.data(), &length, sizeof length);
+    key.append(first).append(second);
+    return key;
+}
+
+const ShareRow* findShares(const SortimentationModels& models, const std::string& model, int diameter)
 {
     const std::string diameterText = std::to_string(diameter);
-    for (const ShareRow& row : rows)
+    if (models.index)
+        return models.index->shares(model, diameterText);
+    for (const ShareRow& row : models.shares)
         if (withoutBlanksAround(row.n13) == model && withoutBlanksAround(row.n1) == diameterText)
             return &row;
     return nullptr;
 }
 
-const PriceRow* findPrices(std::span<const PriceRow> rows, std::string_view groupCode, const std::string& key)
+const PriceRow* findPrices(const SortimentationModels& models, std::string_view groupCode,
+                           const std::string& key)
 {
-    for (const PriceRow& row : rows)
+    if (models.index)
+        return models.index->prices(groupCode, key);
+    for (const PriceRow& row : models.prices)
         if ((groupCode.empty() || withoutBlanksAround(row.skup) == groupCode) &&
             withoutBlanksAround(row.drevina) == key)
             return &row;
     return nullptr;
 }
 
-std::array<double, assortmentCount> sharesOf(const BlockRecord& record, std::span<const ShareRow> rows)
+std::array<double, assortmentCount> sharesOf(const BlockRecord& record, const SortimentationModels& models)
 {
     const auto group = shareGroupOf(record.s55);
     const ShareGroupRules* rules = group ? &shareGroupRules[static_cast<int>(*group)] : nullptr;
@@ -71,7 +88,7 @@ std::array<double, assortmentCount> sharesOf(const BlockRecord& record, std::spa
         return {};
     int diameter = std::min(leadingNumber(record.vyc), rules->highestDiameter);
     diameter += diameter % 2;
-    const ShareRow* row = findShares(rows, std::string(rules->name) + std::to_string(quality), diameter);
+    const ShareRow* row = findShares(models, std::string(rules->name) + std::to_string(quality), diameter);
     return row ? row->shares : std::array<double, assortmentCount>{};
 }
 
@@ -82,6 +99,35 @@ void storeField(BlockRecord& record, double BlockRecord::*member, double value)
 }
 
 } // namespace
+
+ModelIndex::ModelIndex(const SortimentationModels& models) : models_(models)
+{
+    models_.index = nullptr;
+    // `emplace` keeps the first row of a key.
+    for (int row = 0; row < std::ssize(models.shares); ++row) {
+        const ShareRow& shares = models.shares[row];
+        shareRows_.emplace(joinedKey(withoutBlanksAround(shares.n13), withoutBlanksAround(shares.n1)), row);
+    }
+    for (int row = 0; row < std::ssize(models.prices); ++row) {
+        const PriceRow& prices = models.prices[row];
+        const std::string_view species = withoutBlanksAround(prices.drevina);
+        priceRows_.emplace(joinedKey(withoutBlanksAround(prices.skup), species), row);
+        speciesPriceRows_.emplace(species, row);
+    }
+}
+
+const ShareRow* ModelIndex::shares(std::string_view model, std::string_view diameter) const
+{
+    const auto found = shareRows_.find(joinedKey(model, diameter));
+    return found == shareRows_.end() ? nullptr : &models_.shares[found->second];
+}
+
+const PriceRow* ModelIndex::prices(std::string_view group, std::string_view species) const
+{
+    const auto& rows = group.empty() ? speciesPriceRows_ : priceRows_;
+    const auto found = rows.find(group.empty() ? std::string(species) : joinedKey(group, species));
+    return found == rows.end() ? nullptr : &models_.prices[found->second];
+}
 
 std::optional<ShareGroup> shareGroupOf(std::string_view s55)
 {
@@ -150,10 +196,10 @@ SortimentationResult vypsrt(BlockRecord& record, const SortimentationModels& mod
 
     const double volume = record.celk;
     result.hmotbk = volume;
-    const auto shares = sharesOf(record, models.shares);
+    const auto shares = sharesOf(record, models);
     const int group = regulation.groupOf(record.s55);
     const std::string_view groupCode = withoutBlanksAround(regulation.groups[group].skup);
-    const PriceRow* priceRow = findPrices(models.prices, groupCode, priceKey(record.s55));
+    const PriceRow* priceRow = findPrices(models, groupCode, priceKey(record.s55));
     const auto prices = priceRow ? priceRow->prices : std::array<double, assortmentCount>{};
 
     for (int n = 0; n < assortmentCount; ++n) {

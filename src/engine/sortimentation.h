@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <unordered_map>
 
 namespace orvela {
 
@@ -38,12 +39,34 @@ struct PriceRow {
     std::array<double, assortmentCount> prices{};
 };
 
+class ModelIndex;
+
 /// What the sortimentation of a record reads besides the record: the active share table and price list,
 /// in table order, and the user's names of the assortments.
 struct SortimentationModels {
     std::span<const ShareRow> shares;
     std::span<const PriceRow> prices;
     std::array<std::string, assortmentCount> names;
+    const ModelIndex* index = nullptr; ///< of the two tables, for a pass over many records; none: searched
+};
+
+/// The rows of a share table by model code and diameter class, and those of a price list by group and
+/// species, as their keys read without blanks around them. Each key finds the first row that has it, as a
+/// search from the first row does, in a time that doesn't grow with the table.
+class ModelIndex {
+public:
+    explicit ModelIndex(const SortimentationModels& models);
+
+    const ShareRow* shares(std::string_view model, std::string_view diameter) const;
+
+    /// An empty `group` takes the first row of the species, whatever its group.
+    const PriceRow* prices(std::string_view group, std::string_view species) const;
+
+private:
+    SortimentationModels models_;
+    std::unordered_map<std::string, int> shareRows_;
+    std::unordered_map<std::string, int> priceRows_;        ///< by group and species
+    std::unordered_map<std::string, int> speciesPriceRows_; ///< by species alone
 };
 
 /// What the editor shows of the last record sortimented.

@@ -1,5 +1,7 @@
 #include "printing/print_file_viewer.h"
 
+#include "platform/files/disk.h"
+#include "platform/files/file_names.h"
 #include "platform/forms/file_picker.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/text_window.h"
@@ -12,12 +14,15 @@ namespace {
 
 void openInTextWindow(const QString& path)
 {
-    if (QFile file(path); !file.open(QFile::ReadOnly)) {
-        const bool denied = file.exists() && !QFileInfo(path).isReadable();
+    if (!fileExists(path))
+        return tell(FileFailure(path, "nebyl nalezen").message(), {}, Icon::None);
+    if (QFile file(resolvedPath(path)); !file.open(QFile::ReadOnly)) {
+        const FileFailure failure = diskFailure(path, "nelze otevřít");
+        const bool denied = !QFileInfo(resolvedPath(path)).isReadable();
         return tell(denied ? "Soubor " + QDir::toNativeSeparators(path) +
                                  " nelze otevoít. Poístup k souboru byl znemožněn..\n\n"
                                  "Soubor může být na síťovém disku, který je pouze pro čtení."
-                           : QString("Chyba: %1\n").arg(file.error()) + file.errorString(),
+                           : failure.message(),
                     {}, Icon::None);
     }
     QFont font("Courier New", 10);

@@ -107,15 +107,14 @@ void sortimentAll(OpenBlock& block, const BlockModels& models, const Regulation&
                   bool growthTables)
 {
     const auto busy = busyWith(Work::Sortimenting, block.table.count());
-    const SortimentationModels view = models.view();
+    SortimentationModels view = models.view();
+    const ModelIndex index(view);
+    view.index = &index;
+    const Records<BlockRecord> records(block.table);
     block.table.rewrite([&] {
-        for (int row = 0; row < block.table.count(); ++row) {
-            if (block.table[row].isDeleted())
-                continue;
-            BlockRecord record = block.read(row);
-            vypsrt(record, view, regulation, growthTables);
-            block.write(row, record);
-        }
+        records.rewriteAll(
+            block.table, Records<BlockRecord>::Writing::Whole, [](Row row) { return !row.isDeleted(); },
+            [&](BlockRecord& record) { vypsrt(record, view, regulation, growthTables); });
     });
 }
 

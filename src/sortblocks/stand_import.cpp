@@ -181,7 +181,9 @@ void pre_tsts(Workspace& workspace, TargetBlock& block, const BlockModels& model
 {
     const Qualities qualities = kval();
     const Regulation& regulation = workspace.regulation();
-    const SortimentationModels view = models.view();
+    SortimentationModels view = models.view();
+    const ModelIndex index(view);
+    view.index = &index;
     const Records<BlockRecord> records(block.records);
     Progress progress("Import a výpočet ocenění v souboru: ", block.file.name());
     block.records.rewrite([&] {

@@ -37,14 +37,12 @@ void forEachRecord(Table& table, const QString& heading, Change change)
     const Records<BlockRecord> records(table);
     Progress progress(heading, "ISLH");
     table.rewrite([&] {
-        for (int row = 0; row < table.count(); ++row) {
-            progress.ind(table.count(), row + 1);
-            if (table[row].isDeleted())
-                continue;
-            BlockRecord record = records.read(table[row]);
-            change(record);
-            records.write(table, row, record);
-        }
+        records.rewriteAll(
+            table, Records<BlockRecord>::Writing::Whole, [](Row row) { return !row.isDeleted(); }, change,
+            [&](int row) {
+                progress.ind(table.count(), row + 1);
+                return true;
+            });
     });
 }
 
@@ -160,7 +158,9 @@ void importFromValuation(Workspace& workspace, ImportVolume volume)
             records.pack();
         });
         const Qualities qualities = kval();
-        const SortimentationModels view = models.view();
+        SortimentationModels view = models.view();
+        const ModelIndex index(view);
+        view.index = &index;
         forEachRecord(records, "Import a výpočet sortimentace v souboru: ", [&](BlockRecord& record) {
             applyQuality(record, regulation, qualities);
             record.tv = true;

@@ -419,17 +419,53 @@ public:
                 throw FileFailure(path, "nelze zapsat: přístup byl odepřen");
             names << fileNameOf(path);
         }
-        stage();
-        saveFile(folder + journalName, names.join('\n').toUtf8());
-        for (const Output& output : outputs_)
-            moveOnto(stagingPathOf(output.pass->output), output.pass->output);
-        locks.clear();
-        for (const QString& path : dropped)
-            removeFile(path);
-        removeFile(folder + journalName);
+        try {
+            stage();
+            saveFile(folder + journalName, names.join('\n').toUtf8());
+        } catch (const FileFailure& failure) {
+            // Without the list, the new files would only wait for the next import to drop them.
+            for (const Output& output : outputs_)
+                QFile::remove(resolvedPath(stagingPathOf(output.pass->output)));
+            throw toldOfFstFile(failure);
+        }
+        // From here on the list puts the new plan in place, if not now, then before the next import.
+        try {
+            for (const Output& output : outputs_)
+                moveOnto(stagingPathOf(output.pass->output), output.pass->output);
+            locks.clear();
+            for (const QString& path : dropped)
+                removeFile(path);
+            removeFile(folder + journalName);
+        } catch (const FileFailure&) {
+            locks.clear();
+            try {
+                finishFstReplacement(folder);
+            } catch (const FileFailure&) {
+                // The failure that came first is the one told.
+            }
+            throw;
+        }
     }
 
 private:
+    /// A failure of a new file that waits beside its FST file, or of the list of them, told of the FST file,
+    /// which the user knows.
+    FileFailure toldOfFstFile(const FileFailure& failure) const
+    {
+        const QString message = failure.message();
+        const auto toldOf = [](const QString& path) {
+            return "Soubor " + QDir::toNativeSeparators(path) + ' ';
+        };
+        for (const Output& output : outputs_) {
+            for (const QString& told : {toldOf(stagingPathOf(output.pass->output)),
+                                        toldOf(folderOf(output.pass->output) + journalName)}) {
+                if (message.startsWith(told))
+                    return {output.pass->output, message.mid(told.size()).chopped(1)};
+            }
+        }
+        return failure;
+    }
+
     void stage()
     {
         JointSave save;

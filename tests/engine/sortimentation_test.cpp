@@ -134,12 +134,18 @@ TEST(Sortimentation, ReadsTheRowOfTheGroupQualityAndClass)
         {"X1", 3, "30", 0},  //
         {"  ", 3, "30", 0},  //
     };
-    for (const auto& c : cases) {
-        BlockRecord record{.s55 = c.s55, .kval = c.kval, .vyc = c.vyc, .celk = 100};
-        vypsrt(record, models(), regulation);
-        SCOPED_TRACE(std::string(c.s55) + " " + std::to_string(c.kval) + " " + c.vyc);
-        EXPECT_EQ(record.m_i, c.firstShare);
-        EXPECT_EQ(record.m_vi, c.firstShare ? 100 - c.firstShare : 0);
+    for (const bool indexed : {false, true}) {
+        SortimentationModels searched = models();
+        const ModelIndex index(searched);
+        searched.index = indexed ? &index : nullptr;
+        for (const auto& c : cases) {
+            BlockRecord record{.s55 = c.s55, .kval = c.kval, .vyc = c.vyc, .celk = 100};
+            vypsrt(record, searched, regulation);
+            SCOPED_TRACE(std::string(indexed ? "by the index: " : "") + c.s55 + " " + std::to_string(c.kval) +
+                         " " + c.vyc);
+            EXPECT_EQ(record.m_i, c.firstShare);
+            EXPECT_EQ(record.m_vi, c.firstShare ? 100 - c.firstShare : 0);
+        }
     }
 }
 
@@ -172,10 +178,16 @@ TEST(Sortimentation, FindsThePriceOfTheSpeciesWithinItsGroup)
         {"13", 0},   // JD has no row for it
         {"41", 666},
     };
-    for (const auto& c : cases) {
-        BlockRecord record{.s55 = c.s55, .kval = 9, .vyc = "30", .celk = 2};
-        vypsrt(record, models(), regulation);
-        EXPECT_EQ(std::tuple(record.c_i, record.c_vi), std::tuple(c.price, c.price)) << c.s55;
+    for (const bool indexed : {false, true}) {
+        SortimentationModels searched = models();
+        const ModelIndex index(searched);
+        searched.index = indexed ? &index : nullptr;
+        for (const auto& c : cases) {
+            BlockRecord record{.s55 = c.s55, .kval = 9, .vyc = "30", .celk = 2};
+            vypsrt(record, searched, regulation);
+            EXPECT_EQ(std::tuple(record.c_i, record.c_vi), std::tuple(c.price, c.price))
+                << c.s55 << (indexed ? " by the index" : "");
+        }
     }
 }
 

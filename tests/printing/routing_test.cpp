@@ -8,6 +8,15 @@
 #include <QFileInfo>
 #include <QPrinterInfo>
 
+#include <functional>
+#include <optional>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace orvela {
 namespace {
 
@@ -253,9 +262,9 @@ TEST_F(Routing, TheViewersListPrintFilesOrCharacteristicsAndOpenThemInTurn)
         EXPECT_EQ(user.listed(), QStringList({"a.PRN", "b.PRN2", "[..]"}) + drivesListed());
         user.press("Shift+Down Enter");
         user.sees("a.PRN");
-        user.act([&] { removeFile(dataFile("b.PRN2")); });
         user.press("Esc");
-        user.answers("Chyba: ");
+        user.sees("b.PRN2");
+        user.press("Esc");
     });
     menu("5.8.2", [&](User& user) {
         user.sees("Otevírání  tiskových souborů");
@@ -266,6 +275,63 @@ TEST_F(Routing, TheViewersListPrintFilesOrCharacteristicsAndOpenThemInTurn)
         EXPECT_TRUE(user.reads("c.chr"));
         user.press("Esc");
     });
+}
+
+TEST_F(Routing, TheViewerTellsInCzechWhyAFileCannotBeOpenedOrSaved)
+{
+    const QString path = dataFile("a.PRN");
+    const QString name = QDir::toNativeSeparators(path);
+    struct Case {
+        const char* failure;
+        std::function<void()> breakFile; // after the file is listed
+        QString message;
+        bool saves = false;
+    };
+    std::vector<Case> cases = {
+        {"gone", [&] { removeFile(path); }, "Soubor " + name + " nebyl nalezen."},
+        {"full disk on saving", [] {}, "Soubor " + name + " nelze zapsat: disk je plný.", true},
+    };
+#ifndef Q_OS_WIN
+    if (geteuid() != 0) // root reads any file
+        cases.push_back({"denied", [&] { QFile::setPermissions(path, {}); },
+                         "Soubor " + name + " nelze otevoít. Poístup k souboru byl znemožněn..\n\n"});
+#else
+    HANDLE held = INVALID_HANDLE_VALUE;
+    cases.push_back({"held open",
+                     [&] {
+                         constexpr DWORD notShared = 0;
+                         held = CreateFileW(name.toStdWString().c_str(), GENERIC_READ, notShared, nullptr,
+                                            OPEN_EXISTING, 0, nullptr);
+                     },
+                     "Soubor " + name + " je otevřen jiným programem; zavřete jej a opakujte."});
+#endif
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.failure);
+        saveFile(path, "Dub\r\n");
+        std::optional<FailingDisk> full;
+        menu("5.7", [&](User& user) {
+            user.sees("Otevírání  tiskových souborů");
+            user.act(each.breakFile);
+            user.press("Enter");
+            if (each.saves) {
+                user.sees("a.PRN");
+                user.type("Ž");
+                user.act([&] { full.emplace(); });
+                user.press("Esc");
+                user.answers("Uložit změny", "Ano");
+            }
+            user.answers(each.message);
+        });
+        full.reset();
+#ifdef Q_OS_WIN
+        if (held != INVALID_HANDLE_VALUE)
+            CloseHandle(std::exchange(held, INVALID_HANDLE_VALUE));
+#endif
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        if (fileExists(path)) {
+            EXPECT_TRUE(readFile(path) == "Dub\r\n");
+        }
+    }
 }
 
 TEST_F(Routing, CodeListsAndRegistersOpenTheirPreviews)

@@ -228,6 +228,16 @@ std::vector<WritingCommand> writingCommands()
          {answer("Proběhl import v Excelu", "OK"), in("Kontrolní opis importovaných dat LČR-LHP", "Esc"),
           in("Založení nového souboru pro IMPORT", "Alt+I"), pick(), confirmPlan},
          Renames::SeveralWithUndo},
+        {"xmlImport",
+         "3.1.2",
+         {[](User& user) {
+              // The plan lies in the data folder of the installation that runs.
+              user.sees("Vyberte XML soubor pro import do ISLH:");
+              user.type(QDir::toNativeSeparators(QDir::currentPath() + "/DATA/lesy_krtiny.xml"));
+              user.press("Enter");
+          },
+          answer("lesy_kPP.FST, lesy_kJP.FST, lesy_kBZ.FST proběhl OK", "OK")},
+         Renames::Several},
     };
     std::vector<WritingCommand> all = mainWritingCommands();
     all.insert(all.end(), others.begin(), others.end());
@@ -236,24 +246,10 @@ std::vector<WritingCommand> writingCommands()
 
 std::vector<WritingCommand> killedCommands()
 {
-    // The XML import tells of a file that it could not write in its own notice, not in an error box, so
-    // only the kills are tried on it.
-    const WritingCommand xmlImport{
-        "xmlImport",
-        "3.1.2",
-        {[](User& user) {
-             // The plan lies in the data folder of the installation that runs.
-             user.sees("Vyberte XML soubor pro import do ISLH:");
-             user.type(QDir::toNativeSeparators(QDir::currentPath() + "/DATA/lesy_krtiny.xml"));
-             user.press("Enter");
-         },
-         answer("lesy_kPP.FST, lesy_kJP.FST, lesy_kBZ.FST proběhl OK", "OK")},
-        Renames::Several};
     std::vector<WritingCommand> killed = mainWritingCommands();
-    killed.push_back(xmlImport);
     for (const WritingCommand& command : writingCommands()) {
         for (const char* name : {"toYield", "fromYield", "blockCreation", "blockImport", "standsIntoBlock",
-                                 "subset", "characteristics", "shares", "prices", "lcrImport"}) {
+                                 "subset", "characteristics", "shares", "prices", "lcrImport", "xmlImport"}) {
             if (command.name == std::string_view(name))
                 killed.push_back(command);
         }

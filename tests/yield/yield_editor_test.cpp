@@ -124,6 +124,7 @@ TEST_F(YieldEditing, TheListCountsDeletedRecordsInBothCountsAndShowsNoSign)
     edit([&](User& user) {
         EXPECT_EQ(counts(user), "3/2");
         user.press("Alt+R");
+        EXPECT_EQ(counts(user), "3/2") << "the deleted record counts in both at once";
         user.click("SEZNAM - Identifikace");
         EXPECT_EQ(counts(user), "3/2") << "the deleted record still counts in both";
         user.press("Ctrl+Tab");

@@ -42,7 +42,7 @@ void sql(Workspace& workspace, bool fromRegister)
     if (!source)
         return;
 
-    const Table records = sourceRecords(*source);
+    Table records = sourceRecords(*source);
     QString text;
     if (fromRegister) {
         text = sqlinp(workspace);
@@ -62,7 +62,7 @@ void sql(Workspace& workspace, bool fromRegister)
     const auto subset = fil_newq(workspace, *source);
     if (!subset)
         return;
-    writeSubset(*source, records, criterion, *subset);
+    writeSubset(*source, std::move(records), criterion, *subset);
     if (inf("Chcete zapsat výběrové kritérium do registru podmínek ?"))
         recordCriterion(workspace, stemOf(subset->name()), text);
 }

@@ -93,7 +93,7 @@ Table sourceRecords(const DataSetFile& source)
     return records;
 }
 
-int writeSubset(const DataSetFile& source, const Table& records, const Criterion& criterion,
+int writeSubset(const DataSetFile& source, Table records, const Criterion& criterion,
                 const DataSetFile& subset)
 {
     const auto busy = busyWith(Work::Saving, records.count());
@@ -103,6 +103,7 @@ int writeSubset(const DataSetFile& source, const Table& records, const Criterion
             taken.push_back(row);
     }
     const Table copy = records.copyRows(taken);
+    records = Table(); // the source's records go before the subset's index and files are made
     if (fileExists(source.headerPath()))
         saveDataSetWithHeaderFile(subset, copy, readFile(source.headerPath()));
     else

@@ -31,8 +31,8 @@ Table sourceRecords(const DataSetFile& source);
 
 /// Writes the subset of `records` (those of `source`) that `criterion` takes, leaving out the records
 /// marked deleted, in place of any files of the same names: records, index and header together, or none.
-/// Returns how many records it holds.
-int writeSubset(const DataSetFile& source, const Table& records, const Criterion& criterion,
+/// Returns how many records it holds. `records` are given up on the way, as they may be large.
+int writeSubset(const DataSetFile& source, Table records, const Criterion& criterion,
                 const DataSetFile& subset);
 
 } // namespace orvela

@@ -11,6 +11,14 @@
 #include <thread>
 #include <utility>
 
+#ifdef _WIN32
+#include <bit>
+#include <cstdint>
+#include <windows.h>
+#else
+#include <sched.h>
+#endif
+
 namespace orvela {
 namespace {
 
@@ -89,9 +97,24 @@ private:
 
 } // namespace
 
+int usableCores()
+{
+#ifdef _WIN32
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) && process != 0)
+        return std::popcount(static_cast<std::uint64_t>(process));
+#else
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return std::max(1, CPU_COUNT(&allowed));
+#endif
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 int threadCount()
 {
-    static const int count = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    static const int count = usableCores();
     return count;
 }
 

@@ -11,7 +11,11 @@ namespace orvela {
 /// the pieces after it may or may not have been worked.
 void inPieces(int count, int size, const std::function<void(int begin, int end)>& work);
 
-/// How many threads `inPieces` uses at most: one for each core of the machine.
+/// How many threads `inPieces` uses at most: one for each core that the process may run on, as the system
+/// has it when the first pass asks.
 int threadCount();
+
+/// The cores that the calling thread may run on now: those of its affinity, not all of the machine's.
+int usableCores();
 
 } // namespace orvela

@@ -75,6 +75,38 @@ void MemberCodec::read(Row row, std::string_view bytes, bool& flag) const
     flag = isDirect_ ? storedFlag(bytes[column_.offset]) : row.flag(field_);
 }
 
+// A field that is not read directly is always written; a text or a flag always means what it reads as.
+bool MemberCodec::readMeant(Row row, std::string_view bytes, std::string& text) const
+{
+    read(row, bytes, text);
+    return isDirect_;
+}
+
+bool MemberCodec::readMeant(Row row, std::string_view bytes, double& number) const
+{
+    if (!isDirect_) {
+        number = row.number(field_);
+        return false;
+    }
+    const std::optional<double> stored = storedNumber(column_.in(bytes));
+    number = stored.value_or(0);
+    return stored.has_value();
+}
+
+bool MemberCodec::readMeant(Row row, std::string_view bytes, int& number) const
+{
+    double stored = 0;
+    const bool meant = readMeant(row, bytes, stored);
+    number = wholeNumber(stored);
+    return meant && stored == number;
+}
+
+bool MemberCodec::readMeant(Row row, std::string_view bytes, bool& flag) const
+{
+    read(row, bytes, flag);
+    return isDirect_;
+}
+
 void MemberCodec::write(const std::string& text, RecordDraft& draft) const
 {
     if (!isDirect_ || decodedToUtf8(withoutPadding(column_.in(draft.bytes)), page_) != text)

@@ -29,6 +29,12 @@ public:
     void read(Row row, std::string_view bytes, int& number) const;
     void read(Row row, std::string_view bytes, bool& flag) const;
 
+    // The same, telling whether the field means the value read, so that `write` would keep its bytes.
+    bool readMeant(Row row, std::string_view bytes, std::string& text) const;
+    bool readMeant(Row row, std::string_view bytes, double& number) const;
+    bool readMeant(Row row, std::string_view bytes, int& number) const;
+    bool readMeant(Row row, std::string_view bytes, bool& flag) const;
+
     // A field that already means the value keeps its bytes.
     void write(const std::string& text, RecordDraft& draft) const;
     void write(double number, RecordDraft& draft) const;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "platform/basics/parallel.h"
 #include "platform/basics/record_field.h"
 #include "platform/tables/member_codec.h"
+
+#include <exception>
+#include <optional>
+#include <type_traits>
 
 // Moves record structs (record_field.h) in and out of tables.
 
@@ -52,6 +57,23 @@ public:
 
     /// Appends the record in one write and returns its row.
     int append(Table& table, const R& record) const;
+
+    /// How a pass over the table writes each record that it has changed.
+    enum class Writing {
+        Whole,   ///< as `write`
+        Changes, ///< as `change`
+    };
+
+    /// A pass over every row that `takes(row)`: reads the record, lets `edit(record)` change it and writes
+    /// it; an `edit` that returns false leaves its row as it was. `before(row)` is called for every row,
+    /// taken or not, just before the row is written. The table ends as when each row was done in turn, byte
+    /// for byte, failures too: the records are read, edited and made into drafts on every core, some
+    /// thousands at a time, since that only reads the table, and the drafts are then stored in row order on
+    /// this thread alone. So `edit` may change nothing but its record, and a row that fails stops the pass
+    /// there, with its exception, the rows before it written.
+    template <class Takes, class Edit>
+    void rewriteAll(Table& table, Writing writing, Takes takes, Edit edit,
+                    const std::function<bool(int row)>& before = {}) const;
 
 private:
     struct Binding {
@@ -128,6 +150,86 @@ void Records<R>::draftChange(const Table& table, int row, Edit edit, RecordDraft
         if (after.*member != before.*member) // so the field, which `before` was read from, differs too
             codec.replace(after.*member, draft);
     });
+}
+
+template <class R>
+template <class Takes, class Edit>
+void Records<R>::rewriteAll(Table& table, Writing writing, Takes takes, Edit edit,
+                            const std::function<bool(int row)>& before) const
+{
+    /// A thread's share of the rows: some hundred kilobytes of drafts.
+    constexpr int rowsAPiece = 1024;
+    struct FailedRow {
+        int row;
+        std::exception_ptr cause;
+    };
+
+    const int count = table.count();
+    const int batch = rowsAPiece * threadCount();
+    std::vector<std::optional<RecordDraft>> drafts(std::min(count, batch));
+    const auto draft = [&](int row, std::optional<RecordDraft>& made) {
+        if (!takes(table[row]))
+            return made.reset();
+        RecordDraft& bytes = made ? *made : made.emplace();
+        bool written = true;
+        const auto edited = [&](R& record) {
+            if constexpr (std::is_same_v<decltype(edit(record)), bool>)
+                written = edit(record);
+            else
+                edit(record);
+        };
+        if (writing == Writing::Changes) {
+            draftChange(table, row, edited, bytes);
+        } else {
+            // As `write`, which keeps the bytes of a field that means its member's value: the fields read
+            // as the members that the edit left are not worked out again.
+            const Row stored = table[row];
+            const std::string_view original = stored.bytes();
+            R before{};
+            std::vector<bool> meant(bindings_.size());
+            std::size_t field = 0;
+            forEachMember([&](const MemberCodec& codec, auto member) {
+                meant[field++] = codec.readMeant(stored, original, before.*member);
+            });
+            R record = before;
+            edited(record);
+            bytes.bytes.assign(original);
+            bytes.leftToTable.clear();
+            field = 0;
+            forEachMember([&](const MemberCodec& codec, auto member) {
+                if (!meant[field++] || record.*member != before.*member)
+                    codec.write(record.*member, bytes);
+            });
+        }
+        if (!written)
+            made.reset();
+    };
+
+    for (int first = 0; first < count; first += batch) {
+        const int end = std::min(count, first + batch);
+        std::optional<FailedRow> failed;
+        try {
+            inPieces(end - first, rowsAPiece, [&](int begin, int pieceEnd) {
+                for (int row = first + begin; row < first + pieceEnd; ++row) {
+                    try {
+                        draft(row, drafts[row - first]);
+                    } catch (...) {
+                        throw FailedRow{row, std::current_exception()};
+                    }
+                }
+            });
+        } catch (const FailedRow& failure) { // of the first piece that failed, hence of the first row
+            failed = failure;
+        }
+        for (int row = first; row < end; ++row) {
+            if (before && !before(row))
+                return;
+            if (failed && failed->row == row)
+                std::rethrow_exception(failed->cause);
+            if (const auto& made = drafts[row - first])
+                made->store(table, row);
+        }
+    }
 }
 
 template <class R>

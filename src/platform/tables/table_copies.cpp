@@ -22,7 +22,13 @@ public:
             const bool isSameBytes = from.field == to.field && from.isBinary == to.isBinary &&
                                      to.field.type != FieldType::Memo &&
                                      (isSamePage || to.field.type != FieldType::Character);
-            (isSameBytes ? copied_ : converted_).emplace_back(from, to);
+            if (!isSameBytes)
+                converted_.emplace_back(from, to);
+            else if (!copied_.empty() && copied_.back().from + copied_.back().size == from.offset &&
+                     copied_.back().to + copied_.back().size == to.offset)
+                copied_.back().size += to.size; // one copy for fields that lie side by side in both
+            else
+                copied_.push_back({from.offset, to.offset, to.size});
         }
     }
 
@@ -32,8 +38,8 @@ public:
         const std::string_view original = source_.record(row);
         record_ = target_.blankRecord();
         record_[0] = original[0];
-        for (const auto& [from, to] : copied_)
-            from.in(original).copy(&record_[to.offset], to.size);
+        for (const auto& [from, to, size] : copied_)
+            original.copy(&record_[to], std::size_t(size), std::size_t(from));
         for (const auto& [from, to] : converted_)
             target_.encode(to, source_.decode(from, original), record_);
         return record_;
@@ -42,7 +48,14 @@ public:
 private:
     const TableImage& source_;
     TableImage& target_;
-    std::vector<std::pair<StoredField, StoredField>> copied_;
+    /// Bytes that go over as they are.
+    struct Span {
+        int from;
+        int to;
+        int size;
+    };
+
+    std::vector<Span> copied_;
     std::vector<std::pair<StoredField, StoredField>> converted_;
     std::string record_;
 };

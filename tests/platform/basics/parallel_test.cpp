@@ -11,6 +11,10 @@
 #include <thread>
 #include <vector>
 
+#ifndef _WIN32
+#include <sched.h>
+#endif
+
 namespace orvela {
 namespace {
 
@@ -35,6 +39,27 @@ TEST(Parallel, EveryIndexIsWorkedOnceInPiecesOfTheGivenSize)
         EXPECT_EQ(std::ranges::count(worked, 1), tried.count);
     }
 }
+
+#ifndef _WIN32
+TEST(Parallel, TheCoresCountedAreThoseThatTheThreadMayRunOn)
+{
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    ASSERT_EQ(usableCores(), CPU_COUNT(&allowed));
+    // One core fewer than the machine gives, as `taskset` or a container would leave it.
+    cpu_set_t fewer = allowed;
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &fewer) && CPU_COUNT(&fewer) > 1) {
+            CPU_CLR(core, &fewer);
+            break;
+        }
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof fewer, &fewer), 0);
+    const int counted = usableCores();
+    sched_setaffinity(0, sizeof allowed, &allowed);
+    EXPECT_EQ(counted, CPU_COUNT(&fewer));
+}
+#endif
 
 TEST(Parallel, TheFirstFailingPieceIsReportedAndThoseBeforeItAreDone)
 {

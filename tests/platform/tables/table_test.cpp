@@ -1,3 +1,4 @@
+#include "platform/basics/parallel.h"
 #include "platform/files/failure.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
@@ -320,6 +321,82 @@ TEST(Records, ATableOfAnotherLayoutServesAsFarAsItGoes)
     EXPECT_EQ(items.read(table[0]), (Item{"Žďár", 1234.5, true, "Příliš žluťoučký kůň", 7}));
     items.write(table, 0, {"Bor", 1, false, "nový", 99});
     EXPECT_EQ(contentOf(table)[0], "Bor|1|F|31.12.2013|nový");
+}
+
+/// Rows enough for several batches of a pass on all cores; every seventh marked deleted, and every fifth with
+/// a price that is no number, which reads as 0.
+Table manyItems()
+{
+    Table table(fieldsOf<Item>());
+    const Records<Item> items(table);
+    const StoredField& price = table.layout().columns()[table.fieldIndex("cena")];
+    for (int row = 0; row < 2 * 1024 * threadCount() + 5; ++row) {
+        items.append(table, {std::to_string(row), row % 10 * 0.5, row % 2 == 0, "", row % 1000});
+        if (row % 5 == 0) {
+            std::string bytes(table[row].bytes());
+            bytes.replace(price.offset, price.size, "  x.5 ");
+            table.setBytes(row, bytes);
+        }
+        if (row % 7 == 0)
+            table.setDeleted(row, true);
+    }
+    return table;
+}
+
+/// The row that fails: one in the second batch that is not marked deleted.
+int failingRow()
+{
+    const int row = 1024 * threadCount() + 1;
+    return row % 7 == 0 ? row + 1 : row;
+}
+
+bool priced(Item& item)
+{
+    if (item.nazev == std::to_string(failingRow()))
+        throw Failure("nelze");
+    if (item.pocet % 3 == 0)
+        item.cena += 1.25;
+    item.ok = !item.ok;
+    return item.pocet % 11 != 0; // the others are left as they were
+}
+
+TEST(Records, APassOnAllCoresWritesAsOneRowAfterAnother)
+{
+    using Writing = Records<Item>::Writing;
+    for (const Writing writing : {Writing::Whole, Writing::Changes}) {
+        SCOPED_TRACE(writing == Writing::Whole ? "whole" : "changes");
+        Table expected = manyItems();
+        const Records<Item> items(expected);
+        const int failedRow = failingRow();
+        for (int row = 0; row < failedRow; ++row) {
+            if (expected[row].isDeleted())
+                continue;
+            Item item = items.read(expected[row]);
+            if (priced(item)) {
+                if (writing == Writing::Whole)
+                    items.write(expected, row, item);
+                else
+                    items.change(expected, row, priced);
+            }
+        }
+
+        Table table = manyItems();
+        std::vector<int> announced;
+        EXPECT_THAT(
+            [&] {
+                items.rewriteAll(
+                    table, writing, [](Row row) { return !row.isDeleted(); }, priced,
+                    [&](int row) {
+                        announced.push_back(row);
+                        return true;
+                    });
+            },
+            ThrowsMessage<Failure>(HasSubstr("nelze")));
+        for (int row = 0; row < table.count(); ++row)
+            ASSERT_EQ(table[row].bytes(), expected[row].bytes()) << "row " << row;
+        ASSERT_EQ(std::ssize(announced), failedRow + 1);
+        EXPECT_EQ(announced.back(), failedRow);
+    }
 }
 
 } // namespace
