@@ -7,6 +7,7 @@
 
 #include "estate.h"
 #include "operations.h"
+#include "platform/basics/memory.h"
 #include "platform/forms/look.h"
 #include "results.h"
 #include "workspace/workspace.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     qputenv("QT_LOGGING_RULES", "default.warning=false"); // it says at every window what it doesn't support
 
+    setUpMemory(); // as the program does
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     setUpLook();

@@ -1,6 +1,9 @@
 #include "fst/converted_table.h"
 
+#include "platform/basics/parallel.h"
 #include "platform/files/failure.h"
+#include "platform/tables/field_codec.h"
+#include "platform/tables/record_layout.h"
 
 namespace orvela {
 namespace {
@@ -27,6 +30,9 @@ QString speciesCode(const QString& value)
     const QString trimmed = value.trimmed();
     return trimmed.size() == 1 && trimmed.front().isDigit() ? ' ' + trimmed : trimmed;
 }
+
+/// A thread's share of the records that are converted at once.
+constexpr int recordsAPiece = 1024;
 
 } // namespace
 
@@ -80,14 +86,22 @@ Table convertedTable(const FstFile& file, const std::vector<DefinitionLine>& def
             sources.emplace_back(*column, position);
     }
 
-    std::vector<bool> filled(table.fields().size());
+    // The records are made on every core, each into bytes of its own, and appended in the file's order.
+    // A field that means what it is set to keeps its bytes, as `Table::set` keeps them; every column starts
+    // blank and is set again only while its sources are blank, so a number of 0 leaves its blank 0.
+    const RecordLayout& layout = table.layout();
+    const std::string blank(table.blankRecord());
+    const int count = static_cast<int>(file.records.size());
+    std::vector<std::string> made(std::min(count, recordsAPiece * threadCount()));
     // Before the records: "@", "&", the count of fields, their names and the count of records.
     const qsizetype firstRecordLine = file.fields.size() + 5;
-    for (std::size_t record = 0; record < file.records.size(); ++record) {
-        const int row = table.append();
-        filled.assign(filled.size(), false);
+    const auto make = [&](int record, int slot) {
+        std::string& bytes = made[slot];
+        bytes = blank;
+        std::vector<bool> filled(layout.columns().size());
         for (const auto& [column, position] : sources) {
-            const Field& field = table.fields()[column];
+            const StoredField& stored = layout.columns()[column];
+            const Field& field = stored.field;
             QString value = file.records[record][position];
             if (filled[column])
                 continue;
@@ -98,33 +112,30 @@ Table convertedTable(const FstFile& file, const std::vector<DefinitionLine>& def
                                             .arg(record + 1)
                                             .arg(file.fields[position], cause));
             };
-            try {
-                if (field.type == FieldType::Numeric) {
-                    bool isNumber = true;
-                    const QString digits = value.trimmed().replace(',', '.');
-                    const double figure = digits.isEmpty() ? 0 : digits.toDouble(&isNumber);
-                    if (!isNumber)
-                        fail("hodnotu \"" + value + "\", která není číslem");
-                    table.set(row, column, figure);
-                } else {
-                    if (losesBlanks(field.name))
-                        value.remove(' ');
-                    else if (field.name == "dr_zkr")
-                        value = speciesCode(value);
-                    else
-                        value = value.trimmed();
-                    if (value.size() > field.width)
-                        fail("hodnotu \"" + value + "\", delší než " + QString::number(field.width) +
-                             " znaků");
-                    table.set(row, column, value);
-                }
-            } catch (const FileFailure&) {
-                throw;
-            } catch (const Failure&) {
-                fail("hodnotu \"" + value + "\", která se do tabulky nevejde");
+            const std::span<char> place(bytes.data() + stored.offset, std::size_t(stored.size));
+            if (field.type == FieldType::Numeric) {
+                bool isNumber = true;
+                const QString digits = value.trimmed().replace(',', '.');
+                const double figure = digits.isEmpty() ? 0 : digits.toDouble(&isNumber);
+                if (!isNumber)
+                    fail("hodnotu \"" + value + "\", která není číslem");
+                if (figure != storedNumber(stored.in(bytes)) && !storeNumber(figure, field.decimals, place))
+                    fail("hodnotu \"" + value + "\", která se do tabulky nevejde");
+            } else {
+                if (losesBlanks(field.name))
+                    value.remove(' ');
+                else if (field.name == "dr_zkr")
+                    value = speciesCode(value);
+                else
+                    value = value.trimmed();
+                if (value.size() > field.width)
+                    fail("hodnotu \"" + value + "\", delší než " + QString::number(field.width) + " znaků");
+                storeText(encoded(value, layout.codePage()).toStdString(), place);
             }
         }
-    }
+    };
+    inPiecesKeptInOrder(count, recordsAPiece, make,
+                        [&](int, int slot) { table.setBytes(table.append(), made[slot]); });
     return table;
 }
 

@@ -1,5 +1,6 @@
 #include "fst/fst_file.h"
 
+#include "platform/basics/parallel.h"
 #include "platform/files/code_page.h"
 #include "platform/files/failure.h"
 #include "platform/files/safe_save.h"
@@ -55,6 +56,9 @@ public:
     }
 
     bool atEnd() const { return at_ >= lines_.size(); }
+    qsizetype left() const { return lines_.size() - at_; }
+    const QString& at(qsizetype line) const { return lines_[line]; }
+    void skip(qsizetype count) { at_ += count; }
     qsizetype lineNumber() const { return at_; }
 
     [[noreturn]] void fail(const QString& cause) const
@@ -67,6 +71,22 @@ private:
     QStringList lines_;
     qsizetype at_ = 0;
 };
+
+/// The values of a record line, as `split('@')` gives them, into a list made wide enough at once.
+QStringList valuesOf(QStringView line, qsizetype expected)
+{
+    QStringList values;
+    values.reserve(expected);
+    for (qsizetype from = 0;;) {
+        const qsizetype at = line.indexOf(u'@', from);
+        if (at < 0) {
+            values.append(line.sliced(from).toString());
+            return values;
+        }
+        values.append(line.sliced(from, at - from).toString());
+        from = at + 1;
+    }
+}
 
 QString asValue(QString value)
 {
@@ -84,15 +104,24 @@ FstFile readFst(const QString& path)
     for (int field = lines.count("počet položek"); field > 0; --field)
         file.fields << lines.next("název položky").trimmed();
     const int count = lines.count("počet vět");
-    for (int record = 0; record < count; ++record) {
-        QStringList values = lines.next("věta").split('@');
-        if (values.size() != file.fields.size())
-            lines.fail(QString("věta na řádku %1 má počet položek %2 místo %3")
-                           .arg(lines.lineNumber())
-                           .arg(values.size())
-                           .arg(file.fields.size()));
-        file.records.push_back(std::move(values));
-    }
+    // The records are split on every core; the first that breaks the layout is the one told.
+    const qsizetype firstRecord = lines.lineNumber();
+    const int given = static_cast<int>(std::min<qsizetype>(count, lines.left()));
+    file.records.resize(given);
+    inPieces(given, 1024, [&](int begin, int end) {
+        for (int record = begin; record < end; ++record) {
+            QStringList values = valuesOf(lines.at(firstRecord + record), file.fields.size());
+            if (values.size() != file.fields.size())
+                lines.fail(QString("věta na řádku %1 má počet položek %2 místo %3")
+                               .arg(firstRecord + record + 1)
+                               .arg(values.size())
+                               .arg(file.fields.size()));
+            file.records[record] = std::move(values);
+        }
+    });
+    lines.skip(given);
+    if (given < count)
+        lines.next("věta");
     if (!lines.atEnd())
         lines.fail(
             QString("má na řádku %1 další větu, udává však jen %2").arg(lines.lineNumber() + 1).arg(count));

@@ -1,3 +1,4 @@
+#include "platform/basics/memory.h"
 #include "platform/forms/look.h"
 #include "shell/main_window.h"
 #include "workspace/workspace.h"
@@ -30,6 +31,7 @@ std::unique_ptr<QTemporaryDir> runtimeFolder()
 
 int main(int argc, char** argv)
 {
+    orvela::setUpMemory();
     const auto runtime = runtimeFolder();
     QApplication application(argc, argv);
     orvela::setUpLook();

@@ -5,6 +5,7 @@
 #include "engine/recomputation.h"
 #include "engine/site_class.h"
 #include "fst/converted_table.h"
+#include "platform/basics/parallel.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
 #include "platform/forms/file_picker.h"
@@ -173,8 +174,25 @@ Record otherLandRecord(Row row, const QString& owner)
 
 using Conversion = std::function<Record(Row)>;
 
+/// A thread's share of the records that are converted or completed at once.
+constexpr int rowsAPiece = 1024;
+
+/// A record made on some core, for this thread to store.
+struct Made {
+    RecordDraft draft;
+    ImportNotes notes;
+    bool stored = true;
+    bool damaged = false;
+};
+
+std::vector<Made> madeRecords(int count)
+{
+    return std::vector<Made>(std::min(count, rowsAPiece * threadCount()));
+}
+
 /// Appends a record for each converted row. Returns the rows of those that held a number too wide for its
-/// field or an impossible one, which stay incomplete; `notes` hears of them and of texts cut.
+/// field or an impossible one, which stay incomplete; `notes` hears of them and of texts cut. The records are
+/// converted on every core, since that reads only the converted rows, and appended in order here.
 std::vector<int> appendConverted(TargetDataSet& target, const Table& converted, const Conversion& conversion,
                                  bool showsProgress, ImportNotes& notes)
 {
@@ -182,19 +200,30 @@ std::vector<int> appendConverted(TargetDataSet& target, const Table& converted, 
     if (showsProgress)
         progress.emplace(importHeading, "ISLH");
     const Records<Record> records(target.records);
+    const std::string blank(target.records.blankRecord());
+    const int count = converted.count();
+    const int first = target.records.count();
+    std::vector<Made> made = madeRecords(count);
     std::vector<int> damaged;
+    const auto make = [&](int row, int slot) {
+        Record record = conversion(converted[row]);
+        const int added = first + row;
+        Made& own = made[slot];
+        own.notes.noteCut(added, record);
+        const bool impossible = own.notes.noteImpossible(added, record);
+        own.damaged = own.notes.dropTooWide(added, record) || impossible;
+        records.draftWrite(blank, record, own.draft);
+    };
     target.records.rewrite([&] {
-        for (int row = 0; row < converted.count(); ++row) {
+        inPiecesKeptInOrder(count, rowsAPiece, make, [&](int row, int slot) {
             if (progress)
-                progress->ind(converted.count(), row + 1);
-            Record record = conversion(converted[row]);
-            const int added = target.records.count();
-            notes.noteCut(added, record);
-            const bool impossible = notes.noteImpossible(added, record);
-            if (notes.dropTooWide(added, record) || impossible)
-                damaged.push_back(added);
-            records.append(target.records, record);
-        }
+                progress->ind(count, row + 1);
+            Made& own = made[slot];
+            notes.append(std::move(own.notes));
+            if (own.damaged)
+                damaged.push_back(first + row);
+            target.records.editRecord([&] { own.draft.store(target.records, target.records.append()); });
+        });
     });
     return damaged;
 }
@@ -303,8 +332,29 @@ void pre_tst(Record& record, const Deductions& deductions, int dif, const Regula
 
 namespace {
 
+/// How many of the appended records that aren't marked deleted each storey holds; counted on every core.
+StoreyCounts storeysOfAppended(const TargetDataSet& target, const Records<Record>& records)
+{
+    const int first = target.firstNew;
+    const int count = target.records.count() - first;
+    std::vector<StoreyCounts> pieces(count > 0 ? (count - 1) / rowsAPiece + 1 : 0);
+    inPieces(count, rowsAPiece, [&](int begin, int end) {
+        StoreyCounts& own = pieces[begin / rowsAPiece];
+        for (int row = first + begin; row < first + end; ++row) {
+            if (!target.records[row].isDeleted())
+                ++own[storeyOf(records.read(target.records[row]))];
+        }
+    });
+    StoreyCounts storeys;
+    for (const StoreyCounts& piece : pieces) {
+        for (const auto& [storey, records] : piece)
+            storeys[storey] += records;
+    }
+    return storeys;
+}
+
 /// Completes and values the appended records, as one rewrite. One whose completion can't be stored stays
-/// as it was converted, incomplete.
+/// as it was converted, incomplete. The records are valued on every core, and stored in order here.
 void completeAppended(Workspace& workspace, TargetDataSet& target, const Deductions& deductions,
                       const std::vector<int>& damaged)
 {
@@ -313,28 +363,38 @@ void completeAppended(Workspace& workspace, TargetDataSet& target, const Deducti
     const int dif = target.header.dif(); // by today's date, once
     const ValuationMethod method = methodOf(target.file.kind());
     Progress progress(importHeading, target.file.name());
-    StoreyCounts storeys;
-    for (int row = target.firstNew; row < target.records.count(); ++row) {
-        if (!target.records[row].isDeleted())
-            ++storeys[storeyOf(records.read(target.records[row]))];
-    }
-    target.records.rewrite([&] {
-        for (int row = target.firstNew; row < target.records.count(); ++row) {
-            progress.ind(target.records.count(), row + 1);
-            if (target.records[row].isDeleted())
-                continue;
-            Record record = records.read(target.records[row]);
-            if (std::ranges::find(damaged, row) == damaged.end()) {
-                Record completed = record;
-                pre_tst(completed, deductions, dif, regulation, method, storeys[storeyOf(record)] == 1);
-                if (!dropTooWide(completed)) {
-                    records.write(target.records, row, completed);
-                    continue;
-                }
+    const StoreyCounts storeys = storeysOfAppended(target, records);
+    const int first = target.firstNew;
+    const int total = target.records.count();
+    std::vector<bool> isDamaged(total);
+    for (const int row : damaged)
+        isDamaged[row] = true;
+    std::vector<Made> made = madeRecords(total - first);
+    const auto make = [&](int index, int slot) {
+        const int row = first + index;
+        Made& own = made[slot];
+        own.stored = !target.records[row].isDeleted();
+        if (!own.stored)
+            return;
+        Record record = records.read(target.records[row]);
+        const std::string_view bytes = target.records[row].bytes();
+        if (!isDamaged[row]) {
+            Record completed = record;
+            pre_tst(completed, deductions, dif, regulation, method, storeys.at(storeyOf(record)) == 1);
+            if (!dropTooWide(completed)) {
+                records.draftWrite(bytes, completed, own.draft);
+                return;
             }
-            record.tf = false;
-            records.write(target.records, row, record);
         }
+        record.tf = false;
+        records.draftWrite(bytes, record, own.draft);
+    };
+    target.records.rewrite([&] {
+        inPiecesKeptInOrder(total - first, rowsAPiece, make, [&](int index, int slot) {
+            progress.ind(total, first + index + 1);
+            if (made[slot].stored)
+                made[slot].draft.store(target.records, first + index);
+        });
     });
 }
 

@@ -148,6 +148,13 @@ bool ImportNotes::dropTooWide(int row, Record& record)
     });
 }
 
+void ImportNotes::append(ImportNotes&& later)
+{
+    std::ranges::move(later.impossible_, std::back_inserter(impossible_));
+    std::ranges::move(later.cut_, std::back_inserter(cut_));
+    later = {};
+}
+
 void ImportNotes::followSelection(const Table& records, int firstNew)
 {
     const int ind = records.fieldIndex("ind");
@@ -192,12 +199,17 @@ QString firstOwner(const Table& records)
 std::vector<int> dropUnselected(Table& records, int firstNew, const std::vector<int>& damaged)
 {
     const int ind = records.fieldIndex("ind");
+    std::vector<bool> isDamaged(records.count());
+    for (const int row : damaged) {
+        if (row >= 0 && row < records.count())
+            isDamaged[row] = true;
+    }
     Rows kept;
     std::vector<int> stillDamaged;
     for (int row = 0; row < records.count(); ++row) {
         if (row >= firstNew && records[row].text(ind) == "*")
             continue;
-        if (std::ranges::find(damaged, row) != damaged.end())
+        if (isDamaged[row])
             stillDamaged.push_back(static_cast<int>(kept.size()));
         kept.push_back(row);
     }

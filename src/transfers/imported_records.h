@@ -66,6 +66,9 @@ public:
     /// `dropTooWide`, which notes each number dropped among what did not fit.
     bool dropTooWide(int row, Record& record);
 
+    /// Takes the notes of `later`, which are of later records, after its own.
+    void append(ImportNotes&& later);
+
     /// Follows the records that a selection keeps. Call it before the records marked "*" from `firstNew`
     /// on are dropped.
     void followSelection(const Table& records, int firstNew);

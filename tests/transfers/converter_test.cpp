@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <map>
 
 namespace orvela {
 namespace {
@@ -91,6 +92,35 @@ TEST_F(Converter, FileThatBreaksTheLayoutGivesNoTableAndACzechCauseWithItsLine)
         EXPECT_EQ(lastCause.trimmed(),
                   "Soubor " + QDir::toNativeSeparators(folder.path("les.FST")) + ' ' + cause)
             << fst.toStdString();
+    }
+}
+
+// A long file is read and converted in pieces at once: the cause told is still that of the first record
+// that breaks the layout, and only without such a record that of the first value that can't be converted.
+TEST_F(Converter, LongFileGivesTheCauseOfItsFirstBrokenRecord)
+{
+    const auto plan = [](int count, int lines, const std::map<int, QByteArray>& changed) {
+        QByteArray fst = "@\r\n&\r\n2\r\nODD\r\nNIC\r\n" + QByteArray::number(count) + "\r\n";
+        for (int record = 1; record <= lines; ++record)
+            fst += (changed.contains(record) ? changed.at(record) : "7@") + "\r\n";
+        return fst;
+    };
+    const struct {
+        QByteArray fst;
+        const char* cause;
+    } broken[] = {
+        {plan(50'000, 50'000, {{30'001, "7a@"}, {40'001, "8b@"}, {45'001, "1234567@"}}),
+         "má na řádku 30007 ve větě 30001 v položce ODD hodnotu \"7a\", která není číslem."},
+        {plan(50'000, 50'000, {{20'001, "7a@"}, {40'001, "7"}, {49'000, "7@@"}}),
+         "není ve tvaru FST: věta na řádku 40007 má počet položek 1 místo 2."},
+        {plan(50'000, 40'000, {{10'000, "7a@"}}), "není ve tvaru FST: končí řádkem 40006, chybí věta."},
+        {plan(50'000, 40'000, {{39'999, "7@@"}}),
+         "není ve tvaru FST: věta na řádku 40005 má počet položek 3 místo 2."},
+    };
+    for (const auto& [fst, cause] : broken) {
+        EXPECT_FALSE(convert(fst)) << cause;
+        EXPECT_EQ(lastCause.trimmed(),
+                  "Soubor " + QDir::toNativeSeparators(folder.path("les.FST")) + ' ' + cause);
     }
 }
 

@@ -120,7 +120,14 @@ TEST_F(XmlPlan, LargePlanIsReadInBoundedMemoryWithProgressMovingWithTheBytes)
         done.push_back(bytes);
         most = std::max(most, residentBytes());
     });
-    EXPECT_LT(most - before, 40'000'000) << "of a file of " << size << " bytes";
+#ifdef __SANITIZE_ADDRESS__
+    // The address sanitizer holds freed memory back for a while, up to a quarter of a gigabyte, so the
+    // process grows there whatever the reader keeps.
+    constexpr qint64 bound = 300'000'000;
+#else
+    constexpr qint64 bound = 40'000'000;
+#endif
+    EXPECT_LT(most - before, bound) << "of a file of " << size << " bytes";
     std::cout << "A plan of " << size / 1'000'000 << " MB took " << (most - before) / 1'000'000
               << " MB more\n";
     EXPECT_GT(done.size(), 50u);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -152,6 +153,39 @@ void inPieces(int count, int size, const std::function<void(int begin, int end)>
     Helpers::shared().share(worker, std::min(threadCount(), pieces) - 1);
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void inPiecesKeptInOrder(int count, int size, const std::function<void(int row, int slot)>& make,
+                         const std::function<void(int row, int slot)>& keep)
+{
+    struct FailedRow {
+        int row;
+        std::exception_ptr cause;
+    };
+    size = std::max(size, 1);
+    const int batch = size * threadCount();
+    for (int first = 0; first < count; first += batch) {
+        const int end = std::min(count, first + batch);
+        std::optional<FailedRow> failed;
+        try {
+            inPieces(end - first, size, [&](int begin, int pieceEnd) {
+                for (int row = first + begin; row < first + pieceEnd; ++row) {
+                    try {
+                        make(row, row - first);
+                    } catch (...) {
+                        throw FailedRow{row, std::current_exception()};
+                    }
+                }
+            });
+        } catch (const FailedRow& failure) { // of the first piece that failed, hence of the first row
+            failed = failure;
+        }
+        for (int row = first; row < end; ++row) {
+            if (failed && failed->row == row)
+                std::rethrow_exception(failed->cause);
+            keep(row, row - first);
+        }
+    }
 }
 
 } // namespace orvela

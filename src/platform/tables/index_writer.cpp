@@ -299,10 +299,10 @@ private:
 };
 } // namespace
 
-void writeIndex(const Table& table, SafeSave& file)
+void writeIndex(const Table& table, SafeSave& file, const std::function<void()>& meanwhile)
 {
     IndexWriter writer(table);
-    writer.build(table.tags(), {});
+    writer.build(table.tags(), meanwhile);
     writer.write(file);
 }
 

@@ -45,6 +45,11 @@ public:
     /// One write of the whole record; a number too wide for its field throws and changes nothing.
     void write(Table& table, int row, const R& record) const;
 
+    /// What `write` writes over a record that holds `bytes` (a row's, or `Table::blankRecord`), made into
+    /// `draft` and left for `RecordDraft::store`. It reads no table, so drafts may be made on several
+    /// threads.
+    void draftWrite(std::string_view bytes, const R& record, RecordDraft& draft) const;
+
     /// Reads the record, lets `edit(record)` change it and writes it. Quicker than `read` and `write`, since
     /// only the members that have changed go back into the bytes.
     template <class Edit>
@@ -123,9 +128,17 @@ R Records<R>::read(Row row) const
 template <class R>
 void Records<R>::write(Table& table, int row, const R& record) const
 {
-    RecordDraft draft{std::string(table[row].bytes())};
-    forEachMember([&](const MemberCodec& codec, auto member) { codec.write(record.*member, draft); });
+    RecordDraft draft;
+    draftWrite(table[row].bytes(), record, draft);
     draft.store(table, row);
+}
+
+template <class R>
+void Records<R>::draftWrite(std::string_view bytes, const R& record, RecordDraft& draft) const
+{
+    draft.bytes.assign(bytes);
+    draft.leftToTable.clear();
+    forEachMember([&](const MemberCodec& codec, auto member) { codec.write(record.*member, draft); });
 }
 
 template <class R>

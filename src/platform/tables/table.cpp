@@ -164,6 +164,11 @@ int Table::append()
     return count() - 1;
 }
 
+std::string_view Table::blankRecord() const
+{
+    return state_->image.blankRecord();
+}
+
 void Table::setDeleted(int row, bool deleted)
 {
     std::string record(state_->image.record(row));

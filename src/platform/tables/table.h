@@ -100,6 +100,9 @@ public:
     /// Appends a blank record and returns its row.
     int append();
 
+    /// The bytes of the record that `append` adds.
+    std::string_view blankRecord() const;
+
     void setDeleted(int row, bool deleted);
 
     /// Makes the changes to one record, or to one appended, a single write: all of them or none.

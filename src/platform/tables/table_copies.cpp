@@ -123,13 +123,19 @@ void Table::addTo(JointSave& save, const QString& path, TableFormat format) cons
     const bool hasIndex = format == TableFormat::Windows && !tags().empty();
     TableImage target(fields(), format, hasIndex);
     SafeSave& file = save.add(path); // replaced last: whatever fails before, the old table is still whole
-    if (layout().hasMemos())
+    if (layout().hasMemos()) {
         keepPresentMemos(target, path);
-    writeConverted(state_->image, target, file);
-    if (layout().hasMemos())
+        writeConverted(state_->image, target, file);
         save.add(memoPathOf(path, format)).write(target.memos().bytes());
+        if (hasIndex)
+            writeIndex(*this, save.add(indexPathOf(path)));
+        return;
+    }
+    const auto writeRecords = [&] { writeConverted(state_->image, target, file); };
     if (hasIndex)
-        writeIndex(*this, save.add(indexPathOf(path)));
+        writeIndex(*this, save.add(indexPathOf(path)), writeRecords); // while the index is worked out
+    else
+        writeRecords();
 }
 
 } // namespace orvela

@@ -78,6 +78,36 @@ TEST(Parallel, TheFirstFailingPieceIsReportedAndThoseBeforeItAreDone)
     EXPECT_EQ(std::count(worked.begin(), worked.begin() + 5000, 1), 5000);
 }
 
+// What is made on several threads is kept in row order, and a row that fails fails in its turn: the rows
+// before it are kept, none after it, and its cause is the one thrown, even when a later row failed too.
+TEST(Parallel, RowsMadeInPiecesAreKeptInOrderUpToTheFirstThatFailed)
+{
+    const int slots = 10 * threadCount();
+    for (const int failing : {-1, 0, 9, 25'003, 29'999}) {
+        SCOPED_TRACE(failing);
+        constexpr int count = 30'000;
+        std::vector<int> made(slots, -1);
+        std::vector<int> kept;
+        try {
+            inPiecesKeptInOrder(
+                count, 10,
+                [&](int row, int slot) {
+                    if (row == failing || (failing >= 0 && row == count - 1 - failing % 7))
+                        throw std::runtime_error(std::to_string(row));
+                    made[slot] = row;
+                },
+                [&](int row, int slot) { kept.push_back(made[slot] == row ? row : -row - 1); });
+            EXPECT_EQ(failing, -1) << "nothing thrown";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_EQ(failure.what(), std::to_string(std::min(failing, count - 1 - failing % 7)));
+        }
+        const int keptRows = failing < 0 ? count : std::min(failing, count - 1 - failing % 7);
+        ASSERT_EQ(std::ssize(kept), keptRows);
+        for (int row = 0; row < keptRows; ++row)
+            ASSERT_EQ(kept[row], row);
+    }
+}
+
 TEST(Parallel, PassesInsidePiecesAndPassesAtOnceAreAllWorked)
 {
     constexpr int outer = 64;
