@@ -1,43 +1,42 @@
 #include "cases/case_lists.h"
 
 #include "datasets/sort_options.h"
+#include "stands/stand_boxes.h"
 
 namespace orvela {
 namespace {
 
-Column species(const OpenCase& open, const QString& heading)
+Column species(const OpenCase& opened, const QString& heading)
 {
-    const auto abbreviation = [&open](Row row) {
-        return speciesAbbreviation(open.regulation, row.text("s55").toStdString());
-    };
-    return {.heading = heading, .value = abbreviation, .width = 4};
+    return speciesColumn(opened.regulation, heading);
 }
 
-Column landKind(OpenCase& open)
+Column landKind(OpenCase& opened)
 {
-    const auto name = [&open](Row row) { return landKindName(open.lists, int(row.number("dr_p"))); };
+    const auto name = [&opened](Row row) { return landKindName(opened.lists, int(row.number("dr_p"))); };
     return {.heading = "Druh pozemku", .value = name, .width = 26};
 }
 
-Columns forestView(const OpenCase& open)
+Columns forestView(const OpenCase& opened)
 {
     return {{"x40", "ODD"},
             {"x41", "POR"},
             {.field = "y39", .heading = "PS", .width = 6},
             {"x411", "ET"},
-            species(open, "DRV")};
+            species(opened, "DRV")};
 }
 
-Columns parcelView(const OpenCase& open)
+Columns parcelView(const OpenCase& opened)
 {
-    return {{"parcela", "PARC"}, {"podlomeni", "POD"}, {"dil", "DÍL"}, species(open, "DRV"), {"dr_p", "DP"}};
+    return {
+        {"parcela", "PARC"}, {"podlomeni", "POD"}, {"dil", "DÍL"}, species(opened, "DRV"), {"dr_p", "DP"}};
 }
 
 } // namespace
 
-std::vector<Listing> caseListings(OpenCase& open)
+std::vector<Listing> caseListings(OpenCase& opened)
 {
-    const Column tree = species(open, "Dřevina");
+    const Column tree = species(opened, "Dřevina");
     const Columns general{{"x40", "ODD"}, {"x41", "Porost"}, {"y39", "Skupina"}, {"x411", "Etáž"},
                           tree,           {"s55", "Kód"},    {"veku", "Věk"}};
     const Columns parcels{
@@ -52,8 +51,8 @@ std::vector<Listing> caseListings(OpenCase& open)
                             tree};
     const Columns owners{{"ico", "Vlastník"}, {"katastr", "Katastr"}};
     const Columns landKinds{
-        {"dr_p", "Kód"}, landKind(open), {"parcela", "Parcela"}, {"podlomeni", "Podl."}, {"dil", "Díl"},
-        {"x40", "ODD"},  {"x41", "POR"}, {"y39", "Skupina"},     {"x411", "Etáž"},       tree};
+        {"dr_p", "Kód"}, landKind(opened), {"parcela", "Parcela"}, {"podlomeni", "Podl."}, {"dil", "Díl"},
+        {"x40", "ODD"},  {"x41", "POR"},   {"y39", "Skupina"},     {"x411", "Etáž"},       tree};
     const auto by = [](const SortOption& option, const Columns& columns, Filter filter = {}) {
         return Listing{.caption = option.caption, .order = option.tag, .columns = columns, .filter = filter};
     };
@@ -70,20 +69,21 @@ std::vector<Listing> caseListings(OpenCase& open)
         inOrderOfEntry,
         by(ico, owners),
         by(dr_p, landKinds),
-        by(tf, general, incompleteRecords(open.set.table)),
+        by(tf, general, incompleteRecords(opened.set.table)),
         by(vek, general),
     };
 }
 
-std::vector<Columns> quickViews(const OpenCase& open)
+std::vector<Columns> quickViews(const OpenCase& opened)
 {
-    return {forestView(open), parcelView(open)};
+    return {forestView(opened), parcelView(opened)};
 }
 
-QString speciesAbbreviation(const Regulation& regulation, std::string_view s55)
+ListHead caseHead(const Editor& editor, const OpenCase& opened, bool showsPlan)
 {
-    const Species* found = regulation.findSpecies(s55);
-    return found ? QString::fromStdString(found->zkratka) : QString();
+    return {.first = {"Celkem vět:", "recc", [&editor] { return double(editor.recc()); }},
+            .second = {"Neúplných vět: ", "reccdel", [&opened] { return double(opened.current.count()); }},
+            .showsPlan = showsPlan};
 }
 
 QString landKindName(OpenLists& codeLists, int dr_p)

@@ -6,33 +6,33 @@ namespace orvela {
 namespace {
 
 /// A new record belongs to the owner of the record that the user comes from, or else to the data set's.
-std::string ownerOfNewRecord(const OpenCase& open)
+std::string ownerOfNewRecord(const OpenCase& opened)
 {
-    const auto& record = open.current.record;
+    const auto& record = opened.current.record;
     if (record && !record->ico.empty())
         return record->ico;
-    return open.set.table.count() > 0 ? open.set.read(0).ico : std::string();
+    return opened.set.table.count() > 0 ? opened.set.read(0).ico : std::string();
 }
 
 } // namespace
 
-DetailPage pageOf(OpenCase& open, const RecordStarts& starts, const QString& caption,
+DetailPage pageOf(OpenCase& opened, const RecordStarts& starts, const QString& caption,
                   Item (*blocks)(const Page&), Subject subject, bool enabled)
 {
-    const Table& table = open.set.table;
+    const Table& table = opened.set.table;
     return {
         .caption = caption,
         .enabled = enabled,
         .filter = subject == Subject::ForestStand ? forestRecords(table) : nonForestRecords(table),
         .view = subject == Subject::LandItem ? parcelQuickView : forestQuickView,
         .blocks =
-            [&open, blocks](Form& form) {
-                return blocks({form, open});
+            [&opened, blocks](Form& form) {
+                return blocks({form, opened});
             },
-        .add = [&open, fresh = starts.fresh,
-                subject] { open.current.add(fresh(subject, ownerOfNewRecord(open))); },
-        .copy = [&open, carriedOver = starts.carriedOver,
-                 subject] { open.current.add(carriedOver(*open.current.record, subject)); },
+        .add = [&opened, fresh = starts.fresh,
+                subject] { opened.current.add(fresh(subject, ownerOfNewRecord(opened))); },
+        .copy = [&opened, carriedOver = starts.carriedOver,
+                 subject] { opened.current.add(carriedOver(*opened.current.record, subject)); },
     };
 }
 

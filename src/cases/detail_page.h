@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cases/blocks/page.h"
+#include "cases/rows/page.h"
 #include "editor/editor.h"
 
 namespace orvela {
@@ -15,7 +15,7 @@ struct RecordStarts {
 };
 
 /// A page of the records of one subject, laid out by `blocks`.
-DetailPage pageOf(OpenCase& open, const RecordStarts& starts, const QString& caption,
+DetailPage pageOf(OpenCase& opened, const RecordStarts& starts, const QString& caption,
                   Item (*blocks)(const Page&), Subject subject, bool enabled);
 
 } // namespace orvela

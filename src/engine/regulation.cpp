@@ -12,6 +12,12 @@ const Species* Regulation::findSpecies(std::string_view s55) const
     return found == species.end() ? nullptr : &found->second;
 }
 
+std::optional<std::string> Regulation::abbreviationOf(std::string_view s55) const
+{
+    const Species* found = findSpecies(s55);
+    return found ? std::optional(found->zkratka) : std::nullopt;
+}
+
 const Species* Regulation::findAbbreviation(std::string_view beginning) const
 {
     const Species* first = nullptr;

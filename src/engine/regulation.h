@@ -6,6 +6,7 @@
 #include "engine/species_groups.h"
 
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace orvela {
@@ -59,6 +60,10 @@ struct Regulation {
 
     /// By the first two characters. Null when the list has no such code.
     const Species* findSpecies(std::string_view s55) const;
+
+    /// The abbreviation of the species with the code, as `findSpecies` finds it; none when the list has no
+    /// such code.
+    std::optional<std::string> abbreviationOf(std::string_view s55) const;
 
     /// The first species, in the order of abbreviations, whose abbreviation begins so; or null.
     const Species* findAbbreviation(std::string_view beginning) const;

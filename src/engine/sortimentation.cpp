@@ -158,11 +158,6 @@ bool splitsWhole(const ShareRow& row)
            std::abs(shareSum(row) - wholeShares) < 1e-6;
 }
 
-std::string_view shareGroupName(ShareGroup group)
-{
-    return shareGroupRules[static_cast<int>(group)].name;
-}
-
 std::optional<GrowthFigures> polyrt(BlockRecord& record, const Regulation& regulation)
 {
     const int group = regulation.groupOf(record.s55);

@@ -16,9 +16,6 @@ enum class ShareGroup { SM, BO, DB, BK };
 /// 65 and 93 to 98 DB, 50, 51 and 66 to 92 BK. "00", "99", blanks and letters have none.
 std::optional<ShareGroup> shareGroupOf(std::string_view s55);
 
-/// The two letters that begin the group's model codes, as "SM".
-std::string_view shareGroupName(ShareGroup group);
-
 /// A row of a share table `P_*`: for one model code and diameter class, the per mille of each assortment.
 struct ShareRow {
     std::string n13; ///< model code: the group's letters and the quality digit, as "SM3"

@@ -47,8 +47,8 @@ Expression::Name speciesName(const Regulation& regulation, const Table& records)
     return computedText(
         [&regulation, s55](Row row) {
             const QString code = row.text(s55);
-            const Species* species = regulation.findSpecies(code.toStdString());
-            return species ? text(species->zkratka) : code;
+            const auto abbreviation = regulation.abbreviationOf(code.toStdString());
+            return abbreviation ? text(*abbreviation) : code;
         },
         std::vector{s55});
 }

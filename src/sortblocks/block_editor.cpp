@@ -5,21 +5,14 @@
 #include "engine/codes.h"
 #include "platform/forms/notices.h"
 #include "sortblocks/block_page.h"
+#include "stands/list_header.h"
+#include "stands/stand_boxes.h"
 #include "workspace/workspace.h"
 
 namespace orvela {
 namespace {
 
 constexpr int inOrderOfEntry = 4;
-
-Column speciesColumn(const Regulation& regulation, const QString& heading)
-{
-    const auto abbreviation = [&regulation](Row row) {
-        const Species* found = regulation.findSpecies(row.text("s55").toStdString());
-        return Value(found ? QString::fromStdString(found->zkratka) : QString());
-    };
-    return {.heading = heading, .value = abbreviation, .width = 4};
-}
 
 /// The list takes typing into every column but the species' name. A typed cell is not checked, but the
 /// record is sortimented again, so that its results never belong to other inputs.
@@ -113,7 +106,15 @@ EditorDescription describe(BlockEditor& edited)
     return {
         .caption = "Výpočet sortimentace dříví těžby mýtní dle uživatele/vlastníka ",
         .listCaption = "SEZNAM - Identifikace",
-        .header = [&edited](Form& form, Editor&) { return blockHeader(form, edited); },
+        .header =
+            [&edited](Form& form, Editor&) {
+                const ListHead head{
+                    .first = {"Celkem vět:", "reccp", [&edited] { return double(edited.state.reccp); }},
+                    .second = {"Sortimentovaných  vět: ", "reccs",
+                               [&edited] { return double(edited.state.reccs); }},
+                    .showsReportNumber = false};
+                return listHeader(form, edited.block, edited.current.record, head);
+            },
         .listings = blockListings(edited),
         .firstListing = inOrderOfEntry,
         .quickViews = {quickView(edited.regulation)},
@@ -141,6 +142,16 @@ BlockEditor::BlockEditor(Workspace& workspace, OpenBlock& block, BlockModels mod
     state.count(block.table, false);
     if (current.record)
         state.pending = Trigger::Opening;
+}
+
+bool& BlockEditor::flag(bool BlockRecord::*member)
+{
+    return state.flag(member, current.cursor().current()->index(), current.stored());
+}
+
+const Completeness& BlockEditor::flags()
+{
+    return state.flags(current.cursor().current()->index(), current.stored());
 }
 
 QString BlockEditor::methodText(const std::string& m_z)

@@ -21,6 +21,10 @@ struct BlockEditor {
     WorkingRecord<BlockRecord> current;
     Editor editor;
 
+    /// The completeness flags of the current record, which is there, as the checks have set them.
+    bool& flag(bool BlockRecord::*member);
+    const Completeness& flags();
+
     /// The text of the method by which the growing stock was found; empty for a code not in the list.
     QString methodText(const std::string& m_z);
 };

@@ -68,8 +68,8 @@ NameList blockNames(Workspace& workspace, const OpenBlock& block)
         {"_filsortx", constant(shownName(workspace.filsort))},
         {"species", computedText([regulation, s55 = block.table.fieldIndex("s55")](Row row) {
              const QString code = row.text(s55);
-             const Species* species = regulation->findSpecies(code.toStdString());
-             return species ? text(species->zkratka) : code;
+             const auto abbreviation = regulation->abbreviationOf(code.toStdString());
+             return abbreviation ? text(*abbreviation) : code;
          })},
     };
 }

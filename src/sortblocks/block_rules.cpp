@@ -1,27 +1,17 @@
 #include "sortblocks/block_rules.h"
 
 #include "engine/codes.h"
-#include "engine/site_class.h"
-#include "engine/species_check.h"
-#include "engine/species_groups.h"
-#include "platform/basics/rounding.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <functional>
 
 namespace orvela {
 namespace {
 
-void storeField(BlockRecord& record, double BlockRecord::*member, double value)
-{
-    const double result = rounded(value, fieldOf(member).decimals);
-    record.*member = std::isfinite(result) ? result : 0;
-}
-
-void takeShareFromAreas(BlockRecord& record)
-{
-    storeField(record, &BlockRecord::zast, record.p17 == 0 ? 0 : record.p25 * 100 / record.p17);
-}
+constexpr bool BlockRecord::*completenessFlags[] = {&BlockRecord::t1, &BlockRecord::t2, &BlockRecord::t3,
+                                                    &BlockRecord::t4, &BlockRecord::t5, &BlockRecord::t6,
+                                                    &BlockRecord::t7, &BlockRecord::t8};
 
 /// The diameter class as a number; blanks and what is not a number count as 0.
 int diameterOf(const BlockRecord& record)
@@ -114,6 +104,29 @@ void BlockState::count(const Table& block, bool onList)
     }
 }
 
+bool& BlockState::flag(bool BlockRecord::*member, int row, const BlockRecord& stored)
+{
+    if (row != flagsRow_) {
+        for (std::size_t n = 0; n < flags_.size(); ++n)
+            flags_[n] = stored.*completenessFlags[n];
+        flagsRow_ = row;
+    }
+    return flags_[std::ranges::find(completenessFlags, member) - std::begin(completenessFlags)];
+}
+
+const Completeness& BlockState::flags(int row, const BlockRecord& stored)
+{
+    flag(&BlockRecord::t1, row, stored);
+    return flags_;
+}
+
+void writeCompleteness(BlockRecord& record, const Completeness& flags)
+{
+    for (std::size_t n = 0; n < flags.size(); ++n)
+        record.*completenessFlags[n] = flags[n];
+    record.tf = std::ranges::all_of(flags, std::identity());
+}
+
 Valuation<BlockRecord> blockValuation(const BlockModels& models, const Regulation& regulation,
                                       BlockState& state)
 {
@@ -129,80 +142,6 @@ Valuation<BlockRecord> blockValuation(const BlockModels& models, const Regulatio
         state.pending.reset();
     };
     return {sortiment, move, move};
-}
-
-Verdict checkGroupArea(BlockRecord& record)
-{
-    if (record.p17 <= 0 || record.p17 < record.p25)
-        return refuse(" Výměra skupiny musí být nenulová, nebo >= výměře dřeviny! ");
-    takeShareFromAreas(record);
-    record.t1 = true;
-    return accept();
-}
-
-Verdict checkSpeciesArea(BlockRecord& record)
-{
-    if (record.p25 > record.p17) {
-        record.p25 = 0;
-        record.t2 = false;
-        return refuse(" Výměra dřeviny musí být < nebo = výměře porostní skupiny ! ");
-    }
-    takeShareFromAreas(record);
-    record.t2 = true;
-    return accept();
-}
-
-Verdict checkShare(BlockRecord& record)
-{
-    if (record.zast <= 0 || record.zast > 100) {
-        record.t2 = false;
-        return refuse(" Zastoupení dřeviny musí být > 0 a <=100 ! ");
-    }
-    storeField(record, &BlockRecord::p25, record.p17 * record.zast / 100);
-    record.t2 = true;
-    return accept();
-}
-
-Verdict checkStocking(BlockRecord& record)
-{
-    record.t6 = record.p22 > 0 && record.p22 <= 15;
-    return record.t6 ? accept() : refuse("Zakmenění není v intervalu 1 až 15");
-}
-
-Verdict checkSiteIndex(BlockRecord& record, const Regulation& regulation, BlockState& state)
-{
-    if (record.p28 != 0 && !isSiteIndex(record.p28)) {
-        record.p28 = 0;
-        record.t8 = false;
-        state.siteClassLocked = false;
-        return refuse(" AVB musí být v intervalu 10 až 40, nebo 0! ");
-    }
-    if (record.p28 != 0) {
-        record.bos = bs(regulation, record.s55, record.veku, record.p28);
-        state.siteClassLocked = true;
-    }
-    return accept();
-}
-
-Verdict checkSiteClass(BlockRecord& record, int before, const Regulation& regulation)
-{
-    const int highest = rb(regulation.groupOf(record.s55));
-    record.t8 = record.bos >= 1 && record.bos <= highest;
-    if (!record.t8)
-        return warn(QString(" Bonitní stupeň musí být v intervalu 1 až %1 ! ").arg(highest % 10));
-    if (record.bos != before)
-        record.p28 = 0;
-    return accept();
-}
-
-Verdict checkSpecies(BlockRecord& record, const Regulation& regulation, BlockState& state)
-{
-    const SpeciesCheck result = valids55(record.s55, record.t7, regulation);
-    if (isSiteIndex(record.p28)) {
-        record.bos = bs(regulation, record.s55, record.veku, record.p28);
-        state.siteClassLocked = true;
-    }
-    return result == SpeciesCheck::Unknown ? warn(unknownSpeciesMessage, unknownSpeciesTitle) : accept();
 }
 
 void sortimentVolume(BlockRecord& record, const BlockModels& models, const Regulation& regulation)

@@ -3,8 +3,9 @@
 #include "editor/working_record.h"
 #include "sortblocks/open_block.h"
 
-// What the block editor does to records: the checks of its boxes, how it sortiments, how it starts new ones,
-// and the texts that say what became of the current record.
+// What the block editor does to records: how it sortiments, how it starts new ones, and the texts that say
+// what became of the current record. The checks of the stand's boxes are those of every editor
+// (`stands/stand_rules.h`).
 
 namespace orvela {
 
@@ -33,6 +34,9 @@ struct BlockStatus {
     QString source() const;
 };
 
+/// The eight completeness flags, `t1` first.
+using Completeness = std::array<bool, 8>;
+
 /// What the block editor keeps while it is open, besides the records.
 struct BlockState {
     BlockStatus status;
@@ -44,25 +48,25 @@ struct BlockState {
 
     /// Counts as the editor does when it opens, or when the list page is entered.
     void count(const Table& block, bool onList);
+
+    /// A flag of `t1`..`t8` of the record in `row`, `stored` in the file, as the checks set it: the record's
+    /// own when the record became current, since the record gets the eight, with `tf`, only when the species
+    /// list is left.
+    bool& flag(bool BlockRecord::*member, int row, const BlockRecord& stored);
+    const Completeness& flags(int row, const BlockRecord& stored);
+
+private:
+    Completeness flags_{};
+    int flagsRow_ = -1;
 };
+
+/// Writes the flags into `t1`..`t8`, and `tf` true exactly when all eight are.
+void writeCompleteness(BlockRecord& record, const Completeness& flags);
 
 /// Sortiments the record after every box but the volume and the diameter class, which do so in their rules,
 /// on every move and when a record is shown; moves set the status texts.
 Valuation<BlockRecord> blockValuation(const BlockModels& models, const Regulation& regulation,
                                       BlockState& state);
-
-// The checks of the detail page's boxes, which sortiment where the box says so.
-Verdict checkGroupArea(BlockRecord& record);
-Verdict checkSpeciesArea(BlockRecord& record);
-Verdict checkShare(BlockRecord& record);
-Verdict checkStocking(BlockRecord& record);
-Verdict checkSiteIndex(BlockRecord& record, const Regulation& regulation, BlockState& state);
-
-/// `before` is the class that the record held when the box was entered: a new one takes the place of the AVB.
-Verdict checkSiteClass(BlockRecord& record, int before, const Regulation& regulation);
-
-/// An unknown species is only warned of.
-Verdict checkSpecies(BlockRecord& record, const Regulation& regulation, BlockState& state);
 
 /// After a typed volume or diameter class the record counts as sortimented where the two allow it.
 void sortimentVolume(BlockRecord& record, const BlockModels& models, const Regulation& regulation);

@@ -1,9 +1,8 @@
 #include "valuation/case_editor.h"
 
-#include "cases/blocks/stand.h"
 #include "cases/case_lists.h"
 #include "cases/detail_page.h"
-#include "cases/list_header.h"
+#include "cases/rows/stand.h"
 #include "datasets/pickers.h"
 #include "datasets/sort_options.h"
 #include "editor/editor_window.h"
@@ -15,22 +14,22 @@
 namespace orvela {
 namespace {
 
-std::vector<DetailPage> pagesOf(OpenCase& open)
+std::vector<DetailPage> pagesOf(OpenCase& opened)
 {
     using enum ValuationMethod;
-    const ValuationMethod method = methodOf(open.set.file.kind());
-    const RecordStarts starts{newRecord, [&open](const Record& source, Subject subject) {
-                                  return carriedOver(source, subject, open.regulation);
+    const ValuationMethod method = methodOf(opened.set.file.kind());
+    const RecordStarts starts{newRecord, [&opened](const Record& source, Subject subject) {
+                                  return carriedOver(source, subject, opened.regulation);
                               }};
     const auto pageOf = [&](const QString& caption, Item (*blocks)(const Page&), Subject subject,
                             bool enabled) {
-        return orvela::pageOf(open, starts, caption, blocks, subject, enabled);
+        return orvela::pageOf(opened, starts, caption, blocks, subject, enabled);
     };
 
     DetailPage forest = pageOf("Detail - LESNÍ", Les, Subject::ForestStand, method == AgeValueFactors);
     forest.startsAtFirst = true;
-    forest.entered = [&open] {
-        open.current.apply([&](Record& r) { return checkSpecies(r, open.regulation); }).announce();
+    forest.entered = [&opened] {
+        opened.current.apply([&](Record& r) { return checkSpecies(r, opened.regulation); }).announce();
     };
     return {
         forest,
@@ -40,29 +39,32 @@ std::vector<DetailPage> pagesOf(OpenCase& open)
     };
 }
 
-EditorDescription describe(OpenCase& open)
+EditorDescription describe(OpenCase& opened)
 {
     return {
         .caption = "Výpočet ceny zjištěné podle cenového předpisu MF",
         .listCaption = "SEZNAM - Identifikace",
-        .header = [&open](Form& form, Editor& editor) { return caseHeader(form, editor, open); },
-        .listings = caseListings(open),
+        .header =
+            [&opened](Form& form, Editor& editor) {
+                return listHeader(form, opened.set, opened.current.record, caseHead(editor, opened));
+            },
+        .listings = caseListings(opened),
         .firstListing = orderOfEntry,
-        .quickViews = quickViews(open),
+        .quickViews = quickViews(opened),
         .switchesViews = "&Lesní  <=> Parcelní",
-        .pages = pagesOf(open),
-        .commands = {.isComplete = std::not_fn(incompleteRecords(open.set.table))},
+        .pages = pagesOf(opened),
+        .commands = {.isComplete = std::not_fn(incompleteRecords(opened.set.table))},
         .firstAddingPage = 1, // a land item, which every kind of data set can hold
-        .isAbandoned = recordsWithoutLandKind(open.set.table),
-        .revaluesAtStart = methodOf(open.set.file.kind()) != ValuationMethod::AgeValueFactors,
+        .isAbandoned = recordsWithoutLandKind(opened.set.table),
+        .revaluesAtStart = methodOf(opened.set.file.kind()) != ValuationMethod::AgeValueFactors,
     };
 }
 
 } // namespace
 
 CaseEditor::CaseEditor(Workspace& workspace, DataSet& set)
-    : open(workspace, set, caseValuation(workspace.regulation(), methodOf(set.file.kind()))),
-      editor(open.current, describe(open))
+    : opened(workspace, set, caseValuation(workspace.regulation(), methodOf(set.file.kind()))),
+      editor(opened.current, describe(opened))
 {}
 
 void blb(Workspace& workspace, DataSet& set)

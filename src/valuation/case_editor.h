@@ -10,7 +10,7 @@ struct CaseEditor {
     CaseEditor(Workspace& workspace, DataSet& set);
     CaseEditor(const CaseEditor&) = delete;
 
-    OpenCase open;
+    OpenCase opened;
     Editor editor;
 };
 

@@ -1,7 +1,7 @@
-#include "cases/blocks/forest.h"
-#include "cases/blocks/identification.h"
-#include "cases/blocks/slots.h"
-#include "cases/blocks/stand.h"
+#include "cases/rows/forest.h"
+#include "cases/rows/identification.h"
+#include "cases/rows/slots.h"
+#include "cases/rows/stand.h"
 #include "valuation/pages.h"
 
 namespace orvela {
@@ -14,7 +14,7 @@ QWidget& inputs(const Page& page)
         speciesAreaRow(page, {}),
         shareRow(page, {}),
         ageRow(page, {}),
-        stockingRow(page, checkStocking),
+        stockingRow(page, Stocking::Checked),
         siteTypeRow(page),
         managementRow(page),
         speciesRow(page, {}),

@@ -1,6 +1,6 @@
-#include "cases/blocks/identification.h"
-#include "cases/blocks/land.h"
-#include "cases/blocks/slots.h"
+#include "cases/rows/identification.h"
+#include "cases/rows/land.h"
+#include "cases/rows/slots.h"
 #include "engine/land.h"
 #include "valuation/pages.h"
 

@@ -1,7 +1,7 @@
-#include "cases/blocks/identification.h"
-#include "cases/blocks/land.h"
-#include "cases/blocks/slots.h"
-#include "cases/blocks/stand.h"
+#include "cases/rows/identification.h"
+#include "cases/rows/land.h"
+#include "cases/rows/slots.h"
+#include "cases/rows/stand.h"
 #include "datasets/code_lists/descriptions.h"
 #include "engine/display_values.h"
 #include "platform/forms/table_view.h"
@@ -43,16 +43,16 @@ Verdict check(const Coefficient& coefficient, double value)
             Icon::Stop};
 }
 
-bool browse(const Coefficient& coefficient, OpenCase& open, Record& record)
+bool browse(const Coefficient& coefficient, OpenCase& opened, Record& record)
 {
     const CodeListView view = coefficient.view();
-    Cursor* rows = open.lists.find(view.list);
+    Cursor* rows = opened.lists.find(view.list);
     if (!rows)
         return false;
     rows->first();
     showTableView(*rows, {.title = coefficient.viewTitle,
                           .columns = view.columns,
-                          .window = open.workspace.nlp(),
+                          .window = opened.workspace.nlp(),
                           .enterCloses = true});
     if (coefficient.pickedField.isEmpty() || !rows->current())
         return false;
@@ -63,7 +63,7 @@ bool browse(const Coefficient& coefficient, OpenCase& open, Record& record)
 Items coefficientRow(const Page& page, const Coefficient& coefficient)
 {
     const auto rule = [=](Record& r) { return check(coefficient, r.*coefficient.member); };
-    const auto pick = [=](OpenCase& open, const Box&, Record& r) { return browse(coefficient, open, r); };
+    const auto pick = [=](OpenCase& opened, const Box&, Record& r) { return browse(coefficient, opened, r); };
     Box& box = page.input(coefficient.member, rule).blankWhenZero().proposes(1);
     return inputRow(coefficient.caption, page.offer(box, PickKeys::Menu, pick, rule));
 }
@@ -146,7 +146,7 @@ QWidget& inputs(const Page& page)
 
 QWidget& results(const Page& page)
 {
-    const auto values = [&open = page.open](const Record& r) { return ineve(r, open.regulation); };
+    const auto values = [&opened = page.opened](const Record& r) { return ineve(r, opened.regulation); };
     Box& sbos = page.shown(
                         "sbos", [=](const Record& r) { return values(r).sbos; }, 0)
                     .blankWhenZero();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cases/blocks/page.h"
+#include "cases/rows/page.h"
 
 // The detail pages of the case editor.
 

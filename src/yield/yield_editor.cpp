@@ -1,7 +1,6 @@
 #include "yield/yield_editor.h"
 
 #include "cases/case_lists.h"
-#include "cases/list_header.h"
 #include "datasets/sort_options.h"
 #include "datasets/yield_commands.h"
 #include "editor/editor_window.h"
@@ -17,9 +16,9 @@ namespace {
 constexpr int byCadastralArea = 2;
 constexpr int byLandKind = 6;
 
-std::vector<Listing> yieldListings(OpenCase& open)
+std::vector<Listing> yieldListings(OpenCase& opened)
 {
-    std::vector<Listing> listings = caseListings(open);
+    std::vector<Listing> listings = caseListings(opened);
     for (Listing& listing : listings)
         listing.returnsToLast = false; // the list page always comes back to its first record
     listings[byCadastralArea].columns = {{"katastr", "Katastr"}, {"lv", "List vlastnictví"},
@@ -28,40 +27,43 @@ std::vector<Listing> yieldListings(OpenCase& open)
     return listings;
 }
 
-std::vector<DetailPage> yieldPages(OpenCase& open)
+std::vector<DetailPage> yieldPages(OpenCase& opened)
 {
     const RecordStarts starts{newYieldRecord,
                               [](const Record& source, Subject) { return carriedOverYield(source); }};
-    DetailPage forest = pageOf(open, starts, "Detail - LESNÍ", yieldForestPage, Subject::ForestStand, true);
+    DetailPage forest = pageOf(opened, starts, "Detail - LESNÍ", yieldForestPage, Subject::ForestStand, true);
     forest.startsAtFirst = true;
-    forest.entered = [&open] {
-        open.current.apply([](Record& r) {
+    forest.entered = [&opened] {
+        opened.current.apply([](Record& r) {
             r.t7 = true;
             return accept();
         });
     };
-    DetailPage land = pageOf(open, starts, "Detail - NELESNÍ", yieldLandPage, Subject::LandItem, true);
+    DetailPage land = pageOf(opened, starts, "Detail - NELESNÍ", yieldLandPage, Subject::LandItem, true);
     land.startsAtFirst = true;
     land.listingOnReturn = byLandKind;
     return {forest, land};
 }
 
-EditorDescription describe(OpenCase& open)
+EditorDescription describe(OpenCase& opened)
 {
     return {
         .caption = "Výpočet výnosové ceny porostu zjištěné podle modelu ",
         .listCaption = "SEZNAM - Identifikace",
-        .header = [&open](Form& form, Editor& editor) { return caseHeader(form, editor, open, false); },
-        .listings = yieldListings(open),
+        .header =
+            [&opened](Form& form, Editor& editor) {
+                return listHeader(form, opened.set, opened.current.record, caseHead(editor, opened, false));
+            },
+        .listings = yieldListings(opened),
         .firstListing = orderOfEntry,
-        .quickViews = quickViews(open),
+        .quickViews = quickViews(opened),
         .switchesViews = "&Lesní  <=> Parcelní",
-        .pages = yieldPages(open),
-        .commands = {.isComplete = std::not_fn(incompleteRecords(open.set.table)),
+        .pages = yieldPages(opened),
+        .commands = {.isComplete = std::not_fn(incompleteRecords(opened.set.table)),
                      .workOnList = false,
                      .signsOnList = false},
         .firstAddingPage = 1,
-        .isAbandoned = recordsWithoutLandKind(open.set.table),
+        .isAbandoned = recordsWithoutLandKind(opened.set.table),
         .returnsToFirst = true,
         .returnKeepsFilter = false,
     };
@@ -72,8 +74,8 @@ EditorDescription describe(OpenCase& open)
 YieldEditor::YieldEditor(Workspace& workspace, DataSet& set, YieldModel yieldModel)
     : model(std::move(yieldModel)),
       // Both counts of the list page take the records marked deleted.
-      open(workspace, set, yieldValuation(workspace.regulation(), model), CountsDeleted::Yes),
-      editor(open.current, describe(open))
+      opened(workspace, set, yieldValuation(workspace.regulation(), model), CountsDeleted::Yes),
+      editor(opened.current, describe(opened))
 {}
 
 void blbv(Workspace& workspace, DataSet& set, YieldModel model)

@@ -12,7 +12,7 @@ struct YieldEditor {
     YieldEditor(const YieldEditor&) = delete;
 
     const YieldModel model;
-    OpenCase open;
+    OpenCase opened;
     Editor editor;
 };
 

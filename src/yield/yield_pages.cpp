@@ -1,10 +1,10 @@
 #include "yield/yield_pages.h"
 
-#include "cases/blocks/forest.h"
-#include "cases/blocks/identification.h"
-#include "cases/blocks/land.h"
-#include "cases/blocks/slots.h"
-#include "cases/blocks/stand.h"
+#include "cases/rows/forest.h"
+#include "cases/rows/identification.h"
+#include "cases/rows/land.h"
+#include "cases/rows/slots.h"
+#include "cases/rows/stand.h"
 
 #include <QPushButton>
 
@@ -24,7 +24,7 @@ QWidget& forestInputs(const Page& page)
         speciesAreaRow(page, areas),
         shareRow(page, areas),
         ageRow(page, {.derivesClass = true}),
-        stockingRow(page, checkStocking),
+        stockingRow(page, Stocking::Checked),
         siteTypeRow(page),
         managementRow(page, Leaving::Stores), // no yield price depends on the set
         speciesRow(page, quality),

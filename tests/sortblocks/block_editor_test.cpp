@@ -100,12 +100,12 @@ TEST_F(BlockEditing, EachBoxOfTheDetailPageChecksWhatIsTypedAsItIsLeft)
     second.t1 = second.t2 = second.t3 = second.t4 = second.t5 = second.t6 = second.t7 = second.t8 = true;
     given({spruceBlockRecord(), second});
     const std::vector<Check> checks{
-        {"p22", "0,5", {}, {}, [](const BlockRecord& r) { EXPECT_TRUE(r.t6); }},
+        {"p22", "0,5", {}, {}, [](const BlockRecord& r) { EXPECT_EQ(r.p22, 0.5); }},
         {"p22", "0", "Zakmenění není v intervalu 1 až 15", "15", {}},
         {"p22", "15,01", "Zakmenění není v intervalu 1 až 15", "9",
          [](const BlockRecord& r) { EXPECT_EQ(r.p22, 9); }},
         {"p17", "0", "Výměra skupiny musí být nenulová", "20000",
-         [](const BlockRecord& r) { EXPECT_EQ(std::pair(r.zast, r.t1), std::pair(50.0, true)); }},
+         [](const BlockRecord& r) { EXPECT_EQ(r.zast, 50); }},
         // The species area is put back to 0, which can then be left.
         {"p25", "30000", "Výměra dřeviny musí být < nebo = výměře porostní skupiny", "",
          [](const BlockRecord& r) {
@@ -115,11 +115,7 @@ TEST_F(BlockEditing, EachBoxOfTheDetailPageChecksWhatIsTypedAsItIsLeft)
          [](const BlockRecord& r) { EXPECT_EQ(r.p25, 20000); }},
         {"p28", "5", "AVB musí být v intervalu 10 až 40, nebo 0", "",
          [](const BlockRecord& r) { EXPECT_EQ(r.p28, 0); }},
-        {"bos",
-         "4",
-         {},
-         {},
-         [](const BlockRecord& r) { EXPECT_EQ(std::pair(r.bos, r.t8), std::pair(4, true)); }},
+        {"bos", "4", {}, {}, [](const BlockRecord& r) { EXPECT_EQ(r.bos, 4); }},
         {"p28",
          "25",
          {},
@@ -153,7 +149,17 @@ TEST_F(BlockEditing, EachBoxOfTheDetailPageChecksWhatIsTypedAsItIsLeft)
             }
             if (check.stored)
                 check.stored(stored().at(0));
+            EXPECT_FALSE(stored().at(0).t1 || stored().at(0).t6) << "the flags wait for the species list";
         }
+        // Leaving the species list writes what the checks found; the editor sets no flag of the site type.
+        user.click("s55");
+        user.press("Menu");
+        user.sees("Dřeviny");
+        user.press("Esc");
+        const BlockRecord first = stored().at(0);
+        EXPECT_EQ(std::vector({first.t1, first.t2, first.t3, first.t4, first.t5, first.t6, first.t7, first.t8,
+                               first.tf}),
+                  std::vector({true, true, false, false, false, true, false, true, false}));
         // The site class that the AVB gives can't be typed over, until another record is taken.
         enter(user, "p28", "30");
         EXPECT_TRUE(static_cast<QLineEdit&>(user.widget("bos")).isReadOnly());
@@ -174,7 +180,13 @@ TEST_F(BlockEditing, EachBoxOfTheDetailPageChecksWhatIsTypedAsItIsLeft)
         user.press("Alt+E Alt+D");
         enter(user, "bos", "7");
         user.answers("Bonitní stupeň musí být v intervalu 1 až 3");
-        EXPECT_EQ(std::pair(stored().at(1).bos, stored().at(1).t8), std::pair(7, false)) << "only warned of";
+        EXPECT_EQ(stored().at(1).bos, 7) << "only warned of";
+        EXPECT_TRUE(stored().at(1).t8 && stored().at(1).tf) << "until the species list is left";
+        user.click("s55");
+        user.press("Menu");
+        user.sees("Dřeviny");
+        user.press("Esc");
+        EXPECT_FALSE(stored().at(1).t8 || stored().at(1).tf);
 
         // Volume and diameter class can be typed only as the data-source option allows.
         EXPECT_TRUE(static_cast<QLineEdit&>(user.widget("celk")).isReadOnly());

@@ -33,8 +33,7 @@ double shareOf(Row row)
 std::function<QString(Row)> abbreviationIn(const Regulation& regulation)
 {
     return [&regulation](Row row) {
-        const Species* species = regulation.findSpecies(row.text("s55").toStdString());
-        return species ? QString::fromStdString(species->zkratka) : QString();
+        return QString::fromStdString(regulation.abbreviationOf(row.text("s55").toStdString()).value_or(""));
     };
 }
 

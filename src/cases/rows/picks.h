@@ -1,22 +1,22 @@
 #pragma once
 
-#include "cases/blocks/page.h"
+#include "cases/rows/page.h"
 #include "platform/forms/column.h"
 
 // What the boxes of the detail pages offer. Without its code list, a pick does nothing.
 
 namespace orvela {
 
-bool pickSpecies(OpenCase& open, const Box& box, Record& record);
-bool pickSiteType(OpenCase& open, const Box& box, Record& record);
+bool pickSpecies(OpenCase& opened, const Box& box, Record& record);
+bool pickSiteType(OpenCase& opened, const Box& box, Record& record);
 
 // Both take the rotation too. The register is a table view, and gives the row on which it is closed.
-bool pickManagementSet(OpenCase& open, const Box& box, Record& record);
-bool browseManagementSets(OpenCase& open, const Box& box, Record& record);
+bool pickManagementSet(OpenCase& opened, const Box& box, Record& record);
+bool browseManagementSets(OpenCase& opened, const Box& box, Record& record);
 
 /// Forest land is refused. A kind that takes its price codes from another list clears the price code.
-bool pickLandKind(OpenCase& open, const Box& box, Record& record);
-bool pickPriceCode(OpenCase& open, const Box& box, Record& record);
+bool pickLandKind(OpenCase& opened, const Box& box, Record& record);
+bool pickPriceCode(OpenCase& opened, const Box& box, Record& record);
 
 /// The member that holds the code of a deduction or surcharge. The percentage is never picked.
 using Code = std::string Record::*;

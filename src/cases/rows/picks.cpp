@@ -1,8 +1,9 @@
-#include "cases/blocks/picks.h"
+#include "cases/rows/picks.h"
 
 #include "datasets/code_lists/descriptions.h"
 #include "editor/pick_list.h"
 #include "engine/codes.h"
+#include "stands/stand_boxes.h"
 #include "workspace/workspace.h"
 
 namespace orvela {
@@ -11,27 +12,27 @@ namespace {
 using Menu = PickList::Menu;
 
 /// Opens the list on the row of the present code, if it has one; without a present code, where it was left.
-std::optional<Row> pickFrom(OpenCase& open, const Box& box, const CodeList& codes,
+std::optional<Row> pickFrom(OpenCase& opened, const Box& box, const CodeList& codes,
                             const std::optional<Value>& present, PickList list)
 {
-    Cursor* rows = open.lists.find(codes);
+    Cursor* rows = opened.lists.find(codes);
     if (!rows)
         return std::nullopt;
     if (present)
         seekCode(*rows, list.columns.front().field, *present);
     if (list.detail.columns.empty())
         list.detail.columns = allColumns(rows->table());
-    list.detail.window = open.workspace.brw();
+    list.detail.window = opened.workspace.brw();
     list.detail.enterCloses = true;
     return pickBeside(box, *rows, list);
 }
 
 /// The same for a list whose first column is the text that goes into `code`.
-bool pickCode(OpenCase& open, const Box& box, const CodeList& codes, std::string& code, const PickList& list,
-              bool opensOnCode = true)
+bool pickCode(OpenCase& opened, const Box& box, const CodeList& codes, std::string& code,
+              const PickList& list, bool opensOnCode = true)
 {
     const auto present = opensOnCode ? std::optional<Value>(QString::fromStdString(code)) : std::nullopt;
-    const auto row = pickFrom(open, box, codes, present, list);
+    const auto row = pickFrom(opened, box, codes, present, list);
     if (row)
         code = row->text(list.columns.front().field).toStdString();
     return row.has_value();
@@ -73,53 +74,52 @@ bool changesPriceList(int before, int after)
 
 } // namespace
 
-bool pickSpecies(OpenCase& open, const Box& box, Record& record)
+bool pickSpecies(OpenCase& opened, const Box& box, Record& record)
 {
-    const Columns columns{{"s55", "Kód"}, {"zkratka", "Zkratka"}, {"skup", "Skupina"}, {"nazev", "Název"}};
-    return pickCode(open, box, lists::naz_drv, record.s55, {"Dřeviny", columns});
+    return pickSpeciesCode(opened.lists, opened.workspace, box, record.s55);
 }
 
-bool pickSiteType(OpenCase& open, const Box& box, Record& record)
+bool pickSiteType(OpenCase& opened, const Box& box, Record& record)
 {
     const Columns columns{{"kod_slt", "SLT"},
                           {"cena_m2", "Kč/m2"},
                           {.field = "renta", .heading = "Renta", .blankWhenZero = true},
                           {"nazev", "Název"}};
     const QString present = QString::fromStdString(record.p21_p21ch).trimmed().left(2);
-    const auto row = pickFrom(open, box, lists::slt_540, present, {"Soubory lesních typů", columns});
+    const auto row = pickFrom(opened, box, lists::slt_540, present, {"Soubory lesních typů", columns});
     if (row)
         record.p21_p21ch = row->text("kod_slt").toStdString();
     return row.has_value();
 }
 
-bool pickManagementSet(OpenCase& open, const Box& box, Record& record)
+bool pickManagementSet(OpenCase& opened, const Box& box, Record& record)
 {
     const PickList list{"Hospodářské soubory", managementSetColumns()};
-    return takeManagementSet(pickFrom(open, box, managementSets, double(record.hs), list), record);
+    return takeManagementSet(pickFrom(opened, box, managementSets, double(record.hs), list), record);
 }
 
-bool browseManagementSets(OpenCase& open, const Box&, Record& record)
+bool browseManagementSets(OpenCase& opened, const Box&, Record& record)
 {
-    Cursor* rows = open.lists.find(managementSets);
+    Cursor* rows = opened.lists.find(managementSets);
     if (!rows)
         return false;
     seekCode(*rows, "hs", double(record.hs));
     showTableView(*rows, {.title = "Nabídka existujících HS v číselníku ([Ctrl+W]/[ESC] Přenes )",
                           .columns = managementSetColumns(),
-                          .window = open.workspace.brw1(),
+                          .window = opened.workspace.brw1(),
                           .enterCloses = true});
     return takeManagementSet(rows->current(), record);
 }
 
-bool pickLandKind(OpenCase& open, const Box& box, Record& record)
+bool pickLandKind(OpenCase& opened, const Box& box, Record& record)
 {
     const PickList list{
         .title = "Druhy pozemků",
         .columns = {{"dr_p", "Kód"}, {"dr_poz", "Druh pozemku"}},
         .menu = Menu::Picks,
         .check = [](Row row) { return row.number("dr_p") == forestLand ? refuseForestLand() : accept(); }};
-    const int before = open.current.stored().dr_p;
-    const auto row = pickFrom(open, box, lists::dr_poz, double(before), list);
+    const int before = opened.current.stored().dr_p;
+    const auto row = pickFrom(opened, box, lists::dr_poz, double(before), list);
     if (!row)
         return false;
     record.dr_p = static_cast<int>(row->number("dr_p"));
@@ -128,26 +128,26 @@ bool pickLandKind(OpenCase& open, const Box& box, Record& record)
     return true;
 }
 
-bool pickPriceCode(OpenCase& open, const Box& box, Record& record)
+bool pickPriceCode(OpenCase& opened, const Box& box, Record& record)
 {
     const PriceList prices = priceListOf(record.dr_p);
     return pickCode(
-        open, box, prices.list, record.p21_p21ch,
+        opened, box, prices.list, record.p21_p21ch,
         {"Cenové kódy", prices.columns, Menu::OpensDetail, {"Srážky a přirážky z cen pozemků (ESC)"}});
 }
 
 Pick pickForestDeduction(Code code, const QString& detailTitle)
 {
-    return [=](OpenCase& open, const Box& box, Record& record) {
+    return [=](OpenCase& opened, const Box& box, Record& record) {
         const CodeListView view = views::ps_19();
-        return pickCode(open, box, view.list, record.*code,
+        return pickCode(opened, box, view.list, record.*code,
                         withDetail("Srážky u pozemku", view, detailTitle));
     };
 }
 
 Pick pickStandAdjustment(Code code)
 {
-    return [=](OpenCase& open, const Box& box, Record& record) {
+    return [=](OpenCase& opened, const Box& box, Record& record) {
         const QStringList options{"Dle kategorizace lesů", "Dle kvalitativních znaků porostu",
                                   "Dle vlivu polohy "};
         const auto chosen = chooseBeside(box, "Srážky u porostu", options);
@@ -156,13 +156,13 @@ Pick pickStandAdjustment(Code code)
         CodeListView tables[] = {views::ps1_25(), views::ps2_25(), views::ps3_25()};
         tables[2].title = "Srážky z cen lesních porostů podle vlivu polohy (ESC)";
         const CodeListView& view = tables[*chosen];
-        return pickCode(open, box, view.list, record.*code, withDetail(options[*chosen], view, view.title));
+        return pickCode(opened, box, view.list, record.*code, withDetail(options[*chosen], view, view.title));
     };
 }
 
 Pick pickLandAdjustment(Code code, LandAdjustments adjustments)
 {
-    return [=](OpenCase& open, const Box& box, Record& record) {
+    return [=](OpenCase& opened, const Box& box, Record& record) {
         const bool agricultural = landClassOf(record.dr_p) == LandClass::Agricultural;
         const CodeListView view = agricultural ? views::ps_17() : views::ps_15();
         PickList list{"Srážky a přirážky", view.columns, Menu::Picks};
@@ -171,7 +171,7 @@ Pick pickLandAdjustment(Code code, LandAdjustments adjustments)
                     list.columns,
                     Menu::OpensDetail,
                     {"Srážky a přirážky z cen pozemků (ESC)", view.columns}};
-        return pickCode(open, box, view.list, record.*code, list, adjustments.opensOnCode);
+        return pickCode(opened, box, view.list, record.*code, list, adjustments.opensOnCode);
     };
 }
 

@@ -2,25 +2,22 @@
 
 #include "cases/open_case.h"
 #include "editor/page_of.h"
+#include "stands/stand_rules.h"
 
 namespace orvela {
 
 /// Lets the user pick from a list beside the box, and puts the choice into the record; false if none was
 /// made.
-using Pick = std::function<bool(OpenCase& open, const Box& box, Record& record)>;
+using Pick = std::function<bool(OpenCase& opened, const Box& box, Record& record)>;
 
 /// The keys that open a box's list. The right mouse button does what the menu key does.
 enum class PickKeys { Menu, F2, Both };
 
-/// Where the cursor is after a pick: back in the box, or in the next one, as the pick has done what leaving
-/// the box does.
-enum class AfterPick { StaysInBox, MovesOn };
-
 /// Makes the boxes of a detail page of valuation records.
 struct Page : PageOf<Record> {
-    Page(Form& form, OpenCase& open) : PageOf<Record>{form, open.current}, open(open) {}
+    Page(Form& form, OpenCase& opened) : PageOf<Record>{form, opened.current}, opened(opened) {}
 
-    OpenCase& open;
+    OpenCase& opened;
 
     /// Gives a box its list. A pick runs the rule, and has the record valued and written, at once.
     Box& offer(Box& box, PickKeys keys, const Pick& pick, const Rule& rule = {},

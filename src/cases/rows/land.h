@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cases/blocks/identification.h"
+#include "cases/rows/identification.h"
 
 // The inputs and prices of land that is not forest.
 

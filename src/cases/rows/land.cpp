@@ -1,20 +1,20 @@
-#include "cases/blocks/land.h"
+#include "cases/rows/land.h"
 
-#include "cases/blocks/picks.h"
+#include "cases/rows/picks.h"
 #include "engine/codes.h"
 
 namespace orvela {
 namespace {
 
-Verdict checkLandKind(Record& record, OpenCase& open, const Land& land)
+Verdict checkLandKind(Record& record, OpenCase& opened, const Land& land)
 {
-    Cursor* kinds = open.lists.find(lists::dr_poz);
+    Cursor* kinds = opened.lists.find(lists::dr_poz);
     const bool known =
         record.dr_p == 0 ? land.takesNoKind : !kinds || seekCode(*kinds, "dr_p", double(record.dr_p));
     if (!known)
         return refuse(" Neexistující kód pozemku ! ", "Chyba vstupu - zadat znovu");
 
-    if (record.dr_p != open.current.stored().dr_p && (!record.isForest() || land.forestClearsCode))
+    if (record.dr_p != opened.current.stored().dr_p && (!record.isForest() || land.forestClearsCode))
         record.p21_p21ch = landClassOf(record.dr_p) == LandClass::Other ? "MAN" : "";
     return record.isForest() ? refuseForestLand() : accept();
 }
@@ -52,8 +52,8 @@ Items coefficientRow(const Page& page, const QString& caption, double Record::*m
 ParcelLine landParcelLine(const Page& page, const Land& land)
 {
     const Items parcel = parcelBoxes(page, "Katastr / užívání", "Kn");
-    Box& kind = page.input(&Record::dr_p,
-                           [&open = page.open, land](Record& r) { return checkLandKind(r, open, land); });
+    Box& kind = page.input(
+        &Record::dr_p, [&opened = page.opened, land](Record& r) { return checkLandKind(r, opened, land); });
     const auto copyArea = [land](Record& r) {
         r.*land.areaCopy = r.parc_m2;
         return accept();
@@ -63,8 +63,8 @@ ParcelLine landParcelLine(const Page& page, const Land& land)
 
 Box& priceCodeBox(const Page& page, const Land& land)
 {
-    const auto rule = [&open = page.open, unknownCode = land.unknownCode](Record& r) {
-        return checkPriceCode(r, open.lists, unknownCode);
+    const auto rule = [&opened = page.opened, unknownCode = land.unknownCode](Record& r) {
+        return checkPriceCode(r, opened.lists, unknownCode);
     };
     return page.offer(page.input(&Record::p21_p21ch, rule).upper(), PickKeys::Menu, pickPriceCode, rule,
                       land.afterCodePick);

@@ -1,4 +1,4 @@
-#include "cases/blocks/identification.h"
+#include "cases/rows/identification.h"
 
 #include "cases/case_lists.h"
 #include "editor/cards.h"
@@ -24,13 +24,6 @@ Items legalBoxes(const Page& page)
 
 } // namespace
 
-Item captioned(const QString& caption, const Item& box)
-{
-    QLayout& both = down({caption, box});
-    both.setSpacing(1);
-    return both;
-}
-
 Items parcelBoxes(const Page& page, const QString& katastrCaption, const QString& knCaption)
 {
     Box& katastr = page.input(&Record::katastr);
@@ -46,17 +39,10 @@ Items parcelBoxes(const Page& page, const QString& katastrCaption, const QString
 
 Items landKindAndArea(const Page& page, Box& kind, const Rule& areaRule)
 {
-    const auto name = [&open = page.open](const Record& r) { return landKindName(open.lists, r.dr_p); };
+    const auto name = [&opened = page.opened](const Record& r) { return landKindName(opened.lists, r.dr_p); };
     Box& area = page.input(&Record::parc_m2, areaRule).grouped().wide(10);
     return {captioned("Kód", kind.wide(3)), captioned("Druh pozemku", page.shownText("dr_poz", name, 24)),
             captioned("Výměra parcely", across({area, hint(" m2")})), stretch};
-}
-
-Items standBoxes(const Page& page)
-{
-    return {captioned("Oddělení", page.input(&Record::x40).wide(6)),
-            captioned("Porost", page.input(&Record::x41).wide(4)),
-            captioned("Skupina", page.input(&Record::y39)), captioned("Etáž", page.input(&Record::x411))};
 }
 
 QWidget& identificationBlock(const Page& page, const ParcelLine& line, const Items& below)

@@ -1,4 +1,4 @@
-#include "cases/blocks/page.h"
+#include "cases/rows/page.h"
 
 #include "editor/cards.h"
 
@@ -18,10 +18,10 @@ QWidget* widgetOf(const Item& item)
 
 Box& Page::offer(Box& box, PickKeys keys, const Pick& pick, const Rule& rule, AfterPick after) const
 {
-    const auto picker = [&open = open, &form = form, &box, pick, rule, after] {
-        if (!pick(open, box, *open.current.record))
+    const auto picker = [&opened = opened, &form = form, &box, pick, rule, after] {
+        if (!pick(opened, box, *opened.current.record))
             return false;
-        if (open.current.apply(rule).announce() && after == AfterPick::MovesOn)
+        if (opened.current.apply(rule).announce() && after == AfterPick::MovesOn)
             form.moveOnChecked();
         return true;
     };

@@ -1,6 +1,6 @@
-#include "cases/blocks/slots.h"
+#include "cases/rows/slots.h"
 
-#include "cases/blocks/picks.h"
+#include "cases/rows/picks.h"
 #include "editor/cards.h"
 #include "engine/land.h"
 

@@ -1,6 +1,6 @@
-#include "cases/blocks/forest.h"
+#include "cases/rows/forest.h"
 
-#include "cases/blocks/picks.h"
+#include "cases/rows/picks.h"
 #include "editor/cards.h"
 #include "engine/display_values.h"
 
@@ -29,7 +29,8 @@ QLabel& planNote(Form& form)
 Box& displayed(const Page& page, const QString& name, double DisplayValues::*value)
 {
     return page.shown(
-        name, [&open = page.open, value](const Record& r) { return ineve(r, open.regulation).*value; }, 2);
+        name, [&opened = page.opened, value](const Record& r) { return ineve(r, opened.regulation).*value; },
+        2);
 }
 
 /// The regulation sets no saleability of forest apart from 1.
@@ -81,8 +82,8 @@ Items correctionFactorRow(const Page& page)
 
 Items basePriceRow(const Page& page)
 {
-    const auto price = [&open = page.open](const Record& r) {
-        return open.regulation.slt.find(r.p21_p21ch).value_or(0);
+    const auto price = [&opened = page.opened](const Record& r) {
+        return opened.regulation.slt.find(r.p21_p21ch).value_or(0);
     };
     return resultRow("Základní cena pozemku:", page.shown("cena_m2", price, 2), "Kč/m2");
 }

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "cases/blocks/page.h"
+#include "cases/rows/page.h"
+#include "stands/stand_boxes.h"
 
 // The block "Identifikační údaje": two lines of boxes, each under its caption.
 
 namespace orvela {
-
-Item captioned(const QString& caption, const Item& box);
 
 /// From the cadastral area to the parcel register. Forest and other land word two captions differently.
 Items parcelBoxes(const Page& page, const QString& katastrCaption, const QString& knCaption);
 
 /// The box of the land kind, with the kind's name and the parcel's area after it.
 Items landKindAndArea(const Page& page, Box& kind, const Rule& areaRule = {});
-
-/// The stand's place in the forest.
-Items standBoxes(const Page& page);
 
 struct ParcelLine {
     Items parcel;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cases/blocks/picks.h"
+#include "cases/rows/picks.h"
 
 // Deductions and surcharges: rows of three codes, each with its percentage, and their total.
 

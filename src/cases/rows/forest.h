@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cases/blocks/page.h"
+#include "cases/rows/page.h"
 
 // What only forest records have: the management set, the plan's figures and the price of forest land.
 
