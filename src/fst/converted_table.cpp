@@ -18,16 +18,20 @@ Field number(const char* name, int width, int decimals = 0)
     return {name, FieldType::Numeric, width, decimals};
 }
 
-/// Whether the column loses every blank; the stand group keeps them, since groups differ by them.
-bool losesBlanks(const QString& column)
+/// How a text column takes its value: trimmed, or without any blank (the stand group keeps them, since groups
+/// differ by them), or as a species code. Told once for each column, not for each value.
+enum class TextKind { Trimmed, LosesBlanks, Species };
+
+TextKind textKind(const QString& column)
 {
-    return column == "dil" || column == "por";
+    if (column == "dil" || column == "por")
+        return TextKind::LosesBlanks;
+    return column == "dr_zkr" ? TextKind::Species : TextKind::Trimmed;
 }
 
 /// "5" and " 5" are the same species; the list writes it with the blank.
-QString speciesCode(const QString& value)
+QString speciesCode(const QString& trimmed)
 {
-    const QString trimmed = value.trimmed();
     return trimmed.size() == 1 && trimmed.front().isDigit() ? ' ' + trimmed : trimmed;
 }
 
@@ -75,7 +79,12 @@ Table convertedTable(const FstFile& file, const std::vector<DefinitionLine>& def
     Table table = emptyConvertedTable();
     // For each column of the table that the file feeds, the position of its field in the file. Where several
     // fields feed one column, the first of them that a record fills gives its value.
-    std::vector<std::pair<int, qsizetype>> sources;
+    struct Source {
+        int column;
+        qsizetype position;
+        TextKind kind;
+    };
+    std::vector<Source> sources;
     for (const DefinitionLine& line : definition) {
         const auto column = table.findField(line.column);
         const auto found = std::ranges::find_if(file.fields, [&](const QString& name) {
@@ -83,7 +92,7 @@ Table convertedTable(const FstFile& file, const std::vector<DefinitionLine>& def
         });
         const qsizetype position = found == file.fields.end() ? -1 : found - file.fields.begin();
         if (column && position >= 0)
-            sources.emplace_back(*column, position);
+            sources.push_back({*column, position, textKind(table.layout().columns()[*column].field.name)});
     }
 
     // The records are made on every core, each into bytes of its own, and appended in the file's order.
@@ -99,13 +108,14 @@ Table convertedTable(const FstFile& file, const std::vector<DefinitionLine>& def
         std::string& bytes = made[slot];
         bytes = blank;
         std::vector<bool> filled(layout.columns().size());
-        for (const auto& [column, position] : sources) {
+        for (const auto& [column, position, kind] : sources) {
+            if (filled[column])
+                continue;
             const StoredField& stored = layout.columns()[column];
             const Field& field = stored.field;
             QString value = file.records[record][position];
-            if (filled[column])
-                continue;
-            filled[column] = !value.trimmed().isEmpty();
+            const QString trimmed = value.trimmed();
+            filled[column] = !trimmed.isEmpty();
             const auto fail = [&](const QString& cause) {
                 throw FileFailure(path, QString("má na řádku %1 ve větě %2 v položce %3 %4")
                                             .arg(firstRecordLine + record)
@@ -115,19 +125,20 @@ Table convertedTable(const FstFile& file, const std::vector<DefinitionLine>& def
             const std::span<char> place(bytes.data() + stored.offset, std::size_t(stored.size));
             if (field.type == FieldType::Numeric) {
                 bool isNumber = true;
-                const QString digits = value.trimmed().replace(',', '.');
+                QString digits = trimmed;
+                digits.replace(',', '.');
                 const double figure = digits.isEmpty() ? 0 : digits.toDouble(&isNumber);
                 if (!isNumber)
                     fail("hodnotu \"" + value + "\", která není číslem");
                 if (figure != storedNumber(stored.in(bytes)) && !storeNumber(figure, field.decimals, place))
                     fail("hodnotu \"" + value + "\", která se do tabulky nevejde");
             } else {
-                if (losesBlanks(field.name))
+                if (kind == TextKind::LosesBlanks)
                     value.remove(' ');
-                else if (field.name == "dr_zkr")
-                    value = speciesCode(value);
+                else if (kind == TextKind::Species)
+                    value = speciesCode(trimmed);
                 else
-                    value = value.trimmed();
+                    value = trimmed;
                 if (value.size() > field.width)
                     fail("hodnotu \"" + value + "\", delší než " + QString::number(field.width) + " znaků");
                 storeText(encoded(value, layout.codePage()).toStdString(), place);
