@@ -58,7 +58,7 @@ public:
                 qFatal("The command showed a form that the bench didn't expect: %s",
                        qPrintable(form->windowTitle()));
             answered_ = form;
-            QTimer::singleShot(20, form, [this, form, step = steps_[next_++]] { step(*form); });
+            QTimer::singleShot(0, form, [this, form, step = steps_[next_++]] { step(*form); });
         });
         poll_.start(5);
     }
