@@ -3,6 +3,7 @@
 #include "engine/regulation.h"
 #include "platform/basics/rounding.h"
 #include "platform/forms/messages.h"
+#include "platform/tables/record_layout.h"
 #include "platform/tables/table.h"
 #include "workspace/workspace.h"
 
@@ -213,7 +214,9 @@ std::vector<int> dropUnselected(Table& records, int firstNew, const std::vector<
             stillDamaged.push_back(static_cast<int>(kept.size()));
         kept.push_back(row);
     }
-    records = records.copyRows(kept);
+    // A table with memos is copied all the same, so that its memos are always those of the copy.
+    if (std::ssize(kept) < records.count() || records.layout().hasMemos())
+        records = records.copyRows(kept);
     return stillDamaged;
 }
 
