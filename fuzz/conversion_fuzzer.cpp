@@ -35,10 +35,12 @@ void feed(const QByteArray& bytes)
     const FstFile file = readFst(path);
     for (const QStringList& record : file.records)
         require(record.size() == file.fields.size(), "a record has a value for each field");
+    const FstLines lines = readFstLines(path);
+    require(lines.records.size() == file.records.size(), "both readers take the same records");
 
     for (const std::vector<DefinitionLine>& definition : definitions()) {
         attempt([&] {
-            const Table table = convertedTable(file, definition, path);
+            const Table table = convertedTable(lines, definition, path);
             require(table.count() == std::ssize(file.records), "a row for each record");
             const QString saved = scratchPath(convertedTableName);
             removeFile(saved);

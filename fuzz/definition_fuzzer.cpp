@@ -33,7 +33,7 @@ void feed(const QByteArray& bytes)
         require(readFst(fst).fields.size() == file.fields.size(), "every field is written");
     });
     attempt([&] {
-        const Table table = convertedTable(readFst(fst), definition, fst);
+        const Table table = convertedTable(readFstLines(fst), definition, fst);
         require(table.count() == 1, "a row for the record");
     });
 

@@ -30,9 +30,9 @@ TextKind textKind(const QString& column)
 }
 
 /// "5" and " 5" are the same species; the list writes it with the blank.
-QString speciesCode(const QString& trimmed)
+QString speciesCode(QStringView trimmed)
 {
-    return trimmed.size() == 1 && trimmed.front().isDigit() ? ' ' + trimmed : trimmed;
+    return trimmed.size() == 1 && trimmed.front().isDigit() ? ' ' + trimmed.toString() : trimmed.toString();
 }
 
 /// A thread's share of the records that are converted at once.
@@ -74,7 +74,7 @@ Table emptyConvertedTable()
     });
 }
 
-Table convertedTable(const FstFile& file, const std::vector<DefinitionLine>& definition, const QString& path)
+Table convertedTable(const FstLines& file, const std::vector<DefinitionLine>& definition, const QString& path)
 {
     Table table = emptyConvertedTable();
     // For each column of the table that the file feeds, the position of its field in the file. Where several
@@ -105,6 +105,8 @@ Table convertedTable(const FstFile& file, const std::vector<DefinitionLine>& def
     // Before the records: "@", "&", the count of fields, their names and the count of records.
     const qsizetype firstRecordLine = file.fields.size() + 5;
     const auto make = [&](int record, int slot) {
+        thread_local std::vector<QStringView> values;
+        splitRecord(file.records[record], values);
         std::string& bytes = made[slot];
         bytes = blank;
         std::vector<bool> filled(layout.columns().size());
@@ -113,8 +115,8 @@ Table convertedTable(const FstFile& file, const std::vector<DefinitionLine>& def
                 continue;
             const StoredField& stored = layout.columns()[column];
             const Field& field = stored.field;
-            QString value = file.records[record][position];
-            const QString trimmed = value.trimmed();
+            const QStringView value = values[position];
+            const QStringView trimmed = value.trimmed();
             filled[column] = !trimmed.isEmpty();
             const auto fail = [&](const QString& cause) {
                 throw FileFailure(path, QString("má na řádku %1 ve větě %2 v položce %3 %4")
@@ -125,23 +127,25 @@ Table convertedTable(const FstFile& file, const std::vector<DefinitionLine>& def
             const std::span<char> place(bytes.data() + stored.offset, std::size_t(stored.size));
             if (field.type == FieldType::Numeric) {
                 bool isNumber = true;
-                QString digits = trimmed;
-                digits.replace(',', '.');
-                const double figure = digits.isEmpty() ? 0 : digits.toDouble(&isNumber);
+                const double figure = trimmed.isEmpty()            ? 0
+                                      : trimmed.contains(u',') ? trimmed.toString().replace(',', '.').toDouble(&isNumber)
+                                                               : trimmed.toDouble(&isNumber);
                 if (!isNumber)
-                    fail("hodnotu \"" + value + "\", která není číslem");
+                    fail("hodnotu \"" + value.toString() + "\", která není číslem");
                 if (figure != storedNumber(stored.in(bytes)) && !storeNumber(figure, field.decimals, place))
-                    fail("hodnotu \"" + value + "\", která se do tabulky nevejde");
+                    fail("hodnotu \"" + value.toString() + "\", která se do tabulky nevejde");
             } else {
+                QString text;
                 if (kind == TextKind::LosesBlanks)
-                    value.remove(' ');
+                    text = value.toString().remove(' ');
                 else if (kind == TextKind::Species)
-                    value = speciesCode(trimmed);
-                else
-                    value = trimmed;
-                if (value.size() > field.width)
-                    fail("hodnotu \"" + value + "\", delší než " + QString::number(field.width) + " znaků");
-                storeText(encoded(value, layout.codePage()).toStdString(), place);
+                    text = speciesCode(trimmed);
+                const QStringView taken = kind == TextKind::Trimmed ? trimmed : QStringView(text);
+                if (taken.size() > field.width)
+                    fail("hodnotu \"" + taken.toString() + "\", delší než " + QString::number(field.width) +
+                         " znaků");
+                const QByteArray encodedText = encoded(taken, layout.codePage());
+                storeText(std::string_view(encodedText.constData(), encodedText.size()), place);
             }
         }
     };

@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     const QString source = QDir::fromNativeSeparators(arguments[2]);
     try {
         const orvela::Table table =
-            orvela::convertedTable(orvela::readFst(source), orvela::readDefinition(definition), source);
+            orvela::convertedTable(orvela::readFstLines(source), orvela::readDefinition(definition), source);
         table.saveAs(QDir::currentPath() + '/' + orvela::convertedTableName);
     } catch (const orvela::Failure& failure) {
         std::cerr << failure.what() << '\n';
