@@ -35,6 +35,14 @@ QString speciesCode(QStringView trimmed)
     return trimmed.size() == 1 && trimmed.front().isDigit() ? ' ' + trimmed.toString() : trimmed.toString();
 }
 
+/// A number with a decimal point or comma.
+double numberOf(QStringView trimmed, bool& isNumber)
+{
+    if (trimmed.contains(u','))
+        return trimmed.toString().replace(',', '.').toDouble(&isNumber);
+    return trimmed.toDouble(&isNumber);
+}
+
 /// A thread's share of the records that are converted at once.
 constexpr int recordsAPiece = 1024;
 
@@ -127,9 +135,7 @@ Table convertedTable(const FstLines& file, const std::vector<DefinitionLine>& de
             const std::span<char> place(bytes.data() + stored.offset, std::size_t(stored.size));
             if (field.type == FieldType::Numeric) {
                 bool isNumber = true;
-                const double figure = trimmed.isEmpty()            ? 0
-                                      : trimmed.contains(u',') ? trimmed.toString().replace(',', '.').toDouble(&isNumber)
-                                                               : trimmed.toDouble(&isNumber);
+                const double figure = trimmed.isEmpty() ? 0 : numberOf(trimmed, isNumber);
                 if (!isNumber)
                     fail("hodnotu \"" + value.toString() + "\", která není číslem");
                 if (figure != storedNumber(stored.in(bytes)) && !storeNumber(figure, field.decimals, place))

@@ -20,6 +20,7 @@ Table emptyConvertedTable();
 /// blank. A number may have a decimal point or comma. Part and stand lose their blanks, and a species code
 /// of one digit gets a blank before it, as the species list holds it. A value that is no number where one
 /// is wanted, or is too wide, throws a FileFailure naming `path`.
-Table convertedTable(const FstLines& file, const std::vector<DefinitionLine>& definition, const QString& path);
+Table convertedTable(const FstLines& file, const std::vector<DefinitionLine>& definition,
+                     const QString& path);
 
 } // namespace orvela

@@ -96,20 +96,41 @@ std::optional<Table> convertedRows(const Workspace& workspace, const FstKind& ki
     return knvy(workspace, kind, fstFiles.front());
 }
 
+/// The columns of the converted table that every kind of FST record takes, found once for all its rows.
+struct PlaceColumns {
+    explicit PlaceColumns(const Table& table)
+        : odd(table.fieldIndex("odd")), dil(table.fieldIndex("dil")), por(table.fieldIndex("por")),
+          ku_naz(table.fieldIndex("ku_naz")), pas_ohr(table.fieldIndex("pas_ohr"))
+    {}
+
+    int odd, dil, por, ku_naz, pas_ohr;
+};
+
+/// The compartment's number right-aligned in three places, as `QString::arg` writes it.
+std::string compartmentText(double number)
+{
+    if (number != std::trunc(number) || std::signbit(number) || number >= 1e6) // in exponents or with a sign
+        return QString("%1").arg(number, 3).toStdString();
+    std::string digits = std::to_string(static_cast<long>(number));
+    if (digits.size() < 3)
+        digits.insert(0, 3 - digits.size(), ' ');
+    return digits;
+}
+
 /// What every kind of FST record takes from its row.
-Record placedRecord(Row row, const QString& owner)
+Record placedRecord(Row row, const PlaceColumns& columns, const std::string& owner)
 {
     Record record;
-    record.x40 = QString("%1").arg(row.number("odd"), 3).toStdString();
-    record.x41 = (row.text("dil") + row.text("por")).toStdString();
-    record.katastr = row.text("ku_naz").trimmed().toStdString();
-    record.d14 = row.text("pas_ohr").toStdString();
-    record.ico = owner.toStdString();
+    record.x40 = compartmentText(row.number(columns.odd));
+    record.x41 = (row.text(columns.dil) + row.text(columns.por)).toStdString();
+    record.katastr = row.text(columns.ku_naz).trimmed().toStdString();
+    record.d14 = row.text(columns.pas_ohr).toStdString();
+    record.ico = owner;
     record.dr_p = forestLand;
     return record;
 }
 
-int whole(Row row, const char* field)
+int whole(Row row, int field)
 {
     return static_cast<int>(std::lround(row.number(field)));
 }
@@ -125,32 +146,49 @@ std::string speciesOf(const QString& given, const Regulation& regulation)
     return given.toStdString();
 }
 
-Record standRecord(Row row, const QString& owner, const Regulation& regulation)
+struct StandColumns : PlaceColumns {
+    explicit StandColumns(const Table& table)
+        : PlaceColumns(table), psk(table.fieldIndex("psk")), etaz(table.fieldIndex("etaz")),
+          obmyti(table.fieldIndex("obmyti")), vek(table.fieldIndex("vek")),
+          etaz_pp(table.fieldIndex("etaz_pp")), zast(table.fieldIndex("zast")),
+          zakm(table.fieldIndex("zakm")), bon_a(table.fieldIndex("bon_a")),
+          dr_zkr(table.fieldIndex("dr_zkr")), lt(table.fieldIndex("lt")), hs(table.fieldIndex("hs")),
+          imise(table.fieldIndex("imise")), dr_zas_cel(table.fieldIndex("dr_zas_cel")),
+          dr_to(table.fieldIndex("dr_to")), dr_tv(table.fieldIndex("dr_tv")),
+          tloustka(table.fieldIndex("tloustka"))
+    {}
+
+    int psk, etaz, obmyti, vek, etaz_pp, zast, zakm, bon_a, dr_zkr, lt, hs, imise, dr_zas_cel, dr_to, dr_tv,
+        tloustka;
+};
+
+Record standRecord(Row row, const StandColumns& columns, const std::string& owner,
+                   const Regulation& regulation)
 {
-    Record record = placedRecord(row, owner);
-    record.y39 = row.text("psk").toStdString();
-    record.x411 = row.text("etaz").toStdString();
-    record.obm = whole(row, "obmyti");
-    record.p18 = record.veku = whole(row, "vek");
-    record.p17 = std::round(row.number("etaz_pp") * squareMetresInHectare); // the field holds whole m2
-    record.zast = row.number("zast");
+    Record record = placedRecord(row, columns, owner);
+    record.y39 = row.text(columns.psk).toStdString();
+    record.x411 = row.text(columns.etaz).toStdString();
+    record.obm = whole(row, columns.obmyti);
+    record.p18 = record.veku = whole(row, columns.vek);
+    record.p17 = std::round(row.number(columns.etaz_pp) * squareMetresInHectare); // the field holds whole m2
+    record.zast = row.number(columns.zast);
     record.p25 = record.p17 * record.zast / 100;
-    record.p22 = row.number("zakm");
-    record.p28 = whole(row, "bon_a");
-    record.s55 = speciesOf(row.text("dr_zkr"), regulation);
-    record.p21_p21ch = row.text("lt").toStdString();
-    record.hs = whole(row, "hs");
-    record.p61 = whole(row, "imise");
-    record.dr_zas_cel = row.number("dr_zas_cel");
-    record.dr_to = row.number("dr_to");
-    record.dr_tv = row.number("dr_tv");
-    record.tloustka = row.text("tloustka").trimmed().replace(',', '.').toDouble();
+    record.p22 = row.number(columns.zakm);
+    record.p28 = whole(row, columns.bon_a);
+    record.s55 = speciesOf(row.text(columns.dr_zkr), regulation);
+    record.p21_p21ch = row.text(columns.lt).toStdString();
+    record.hs = whole(row, columns.hs);
+    record.p61 = whole(row, columns.imise);
+    record.dr_zas_cel = row.number(columns.dr_zas_cel);
+    record.dr_to = row.number(columns.dr_to);
+    record.dr_tv = row.number(columns.dr_tv);
+    record.tloustka = row.text(columns.tloustka).trimmed().replace(',', '.').toDouble();
     return record;
 }
 
-Record bareLandRecord(Row row, const QString& owner)
+Record bareLandRecord(Row row, const PlaceColumns& columns, const std::string& owner)
 {
-    Record record = placedRecord(row, owner);
+    Record record = placedRecord(row, columns, owner);
     record.y39 = row.text("bzl").trimmed().toStdString();
     record.p17 = record.p25 = row.number("bzl_p") * squareMetresInHectare;
     record.zast = 100;
@@ -160,15 +198,15 @@ Record bareLandRecord(Row row, const QString& owner)
     return record;
 }
 
-Record otherLandRecord(Row row, const QString& owner)
+Record otherLandRecord(Row row, const PlaceColumns& columns, const std::string& owner)
 {
-    Record record = placedRecord(row, owner);
+    Record record = placedRecord(row, columns, owner);
     record.y39 = "00";
     record.p17 = record.p25 = record.parc_m2 = row.number("jp_p") * squareMetresInHectare;
     record.zast = 100;
     record.s55 = "xx";
     record.p21_p21ch = row.text("jp").trimmed().toStdString();
-    record.dr_p = whole(row, "druh_poz");
+    record.dr_p = static_cast<int>(std::lround(row.number("druh_poz")));
     return record;
 }
 
@@ -432,9 +470,11 @@ void importLand(Workspace& workspace, const FstKind& kind, bool valued)
     const auto converted = convertedRows(workspace, kind);
     if (!converted)
         return;
-    const QString owner = target->owner;
-    const Conversion conversion = valued ? Conversion([&](Row row) { return bareLandRecord(row, owner); })
-                                         : Conversion([&](Row row) { return otherLandRecord(row, owner); });
+    const std::string owner = target->owner.toStdString();
+    const PlaceColumns columns(*converted);
+    const Conversion conversion =
+        valued ? Conversion([&](Row row) { return bareLandRecord(row, columns, owner); })
+               : Conversion([&](Row row) { return otherLandRecord(row, columns, owner); });
     ImportNotes notes;
     const auto damaged = appendConverted(*target, *converted, conversion, valued, notes);
     if (valued)
@@ -485,10 +525,12 @@ void pre_islh(Workspace& workspace)
         return;
     showConverted(workspace, *converted);
     const Regulation& regulation = workspace.regulation();
-    const QString owner = target->owner;
+    const std::string owner = target->owner.toStdString();
+    const StandColumns columns(*converted);
     ImportNotes notes;
     auto damaged = appendConverted(
-        *target, *converted, [&](Row row) { return standRecord(row, owner, regulation); }, true, notes);
+        *target, *converted, [&](Row row) { return standRecord(row, columns, owner, regulation); }, true,
+        notes);
     selectAppended(workspace, *target, damaged, notes);
     completeAppended(workspace, *target, deductions, damaged);
     target->save();

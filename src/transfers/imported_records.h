@@ -100,8 +100,9 @@ void coverLoneClearing(Record& record, bool aloneInStorey);
 /// The owner of the first record that isn't marked deleted; empty when there is none.
 QString firstOwner(const Table& records);
 
-/// Drops the records from `firstNew` on that the selection marked "*", from a table in memory. Returns the rows
-/// of the `damaged` records that stay, as they are afterwards. When none is marked, the table is left as it is.
+/// Drops the records from `firstNew` on that the selection marked "*", from a table in memory. Returns the
+/// rows of the `damaged` records that stay, as they are afterwards. When none is marked, the table is left as
+/// it is.
 std::vector<int> dropUnselected(Table& records, int firstNew, const std::vector<int>& damaged);
 
 /// The name of a cadastral area by its code; empty when none has it.

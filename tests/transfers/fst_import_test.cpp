@@ -183,6 +183,7 @@ TEST(ImportedRecords, NumberFitsItsFieldAsItWouldBeWritten)
         {-10000000, 8, 0, false}, {99999999.6, 8, 0, false}, {999.9999, 8, 4, true},
         {-99.99994, 8, 4, true},  {9999.99995, 8, 4, false}, {9, 1, 0, true},
         {-1, 1, 0, false},        {0.5, 1, 0, true},         {9.5, 1, 0, false},
+        {0, 1, 0, true},          {99.4, 2, 0, true},        {100, 2, 0, false},
     };
     for (const auto& [value, width, decimals, fits] : cases)
         EXPECT_EQ(fitsField(value, width, decimals), fits) << value << ' ' << width << ' ' << decimals;

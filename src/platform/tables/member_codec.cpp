@@ -109,7 +109,10 @@ bool MemberCodec::readMeant(Row row, std::string_view bytes, bool& flag) const
 
 void MemberCodec::write(const std::string& text, RecordDraft& draft) const
 {
-    if (!isDirect_ || decodedToUtf8(withoutPadding(column_.in(draft.bytes)), page_) != text)
+    if (!isDirect_)
+        return replace(text, draft);
+    const std::string_view stored = withoutPadding(column_.in(draft.bytes));
+    if (isAscii(stored) ? stored != text : decodedToUtf8(stored, page_) != text)
         replace(text, draft);
 }
 
@@ -127,10 +130,12 @@ void MemberCodec::write(bool flag, RecordDraft& draft) const
 
 void MemberCodec::replace(const std::string& text, RecordDraft& draft) const
 {
-    if (isDirect_)
-        storeText(encoded(QString::fromStdString(text), page_).toStdString(), fieldIn(draft, column_));
-    else
+    if (!isDirect_)
         draft.leftToTable.emplace_back(field_, QString::fromStdString(text));
+    else if (isAscii(text))
+        storeText(text, fieldIn(draft, column_));
+    else
+        storeText(encoded(QString::fromStdString(text), page_).toStdString(), fieldIn(draft, column_));
 }
 
 void MemberCodec::replace(double number, RecordDraft& draft) const
