@@ -35,9 +35,43 @@ QString speciesCode(QStringView trimmed)
     return trimmed.size() == 1 && trimmed.front().isDigit() ? ' ' + trimmed.toString() : trimmed.toString();
 }
 
+/// Digits with a decimal point or comma between them, and perhaps a minus before them, as most numbers of a
+/// plan are written: worked out at once, and exactly, as long as the digits and the power of ten are whole
+/// numbers that a double holds. Empty for any other text.
+std::optional<double> plainNumber(QStringView text)
+{
+    static constexpr double tens[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool isNegative = text.startsWith(u'-');
+    const QStringView unsignedText = text.sliced(isNegative);
+    qint64 digits = 0;
+    int count = 0;
+    int decimals = -1; // none before a point
+    for (const QChar character : unsignedText) {
+        const char16_t code = character.unicode();
+        if (code >= '0' && code <= '9') {
+            digits = digits * 10 + (code - '0');
+            ++count;
+            decimals += decimals >= 0;
+        } else if ((code == '.' || code == ',') && decimals < 0 && count > 0) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const int wholeDigits = decimals > 0 ? count - decimals : count;
+    if (count == 0 || count >= std::ssize(tens) || decimals == 0 ||
+        (wholeDigits > 1 && unsignedText.front() == '0'))
+        return std::nullopt;
+    const double whole = isNegative ? -static_cast<double>(digits) : static_cast<double>(digits);
+    return decimals > 0 ? whole / tens[decimals] : whole;
+}
+
 /// A number with a decimal point or comma.
 double numberOf(QStringView trimmed, bool& isNumber)
 {
+    if (const std::optional<double> plain = plainNumber(trimmed))
+        return *plain;
     if (trimmed.contains(u','))
         return trimmed.toString().replace(',', '.').toDouble(&isNumber);
     return trimmed.toDouble(&isNumber);

@@ -58,6 +58,23 @@ TEST_F(Converter, MatchesColumnsByNameInAnyOrder)
     EXPECT_EQ((*table)[1].number("etaz_pp"), 1.5);
 }
 
+// Most numbers are plain digits, which are read at once; every other form a number may take reads as before.
+TEST_F(Converter, ReadsEveryFormOfNumber)
+{
+    const std::pair<const char*, double> numbers[] = {
+        {"12", 12}, {"-2.25", -2.25}, {"0,35", 0.35}, {"1234567.8901", 1234567.8901},
+        {"007", 7}, {"+3", 3},        {".5", 0.5},    {"1e2", 100},
+        {" 4 ", 4}, {"-0", 0},        {"0.1", 0.1},   {"9999999.9999", 9999999.9999},
+    };
+    QByteArray fst = "@\r\n&\r\n2\r\nETAZ_PP\r\nNIC\r\n" + QByteArray::number(std::size(numbers)) + "\r\n";
+    for (const auto& [text, number] : numbers)
+        fst += QByteArray(text) + "@\r\n";
+    const auto table = convert(fst);
+    ASSERT_TRUE(table);
+    for (int row = 0; row < std::ssize(numbers); ++row)
+        EXPECT_EQ((*table)[row].number("etaz_pp"), numbers[row].second) << numbers[row].first;
+}
+
 TEST_F(Converter, ReadsUtf8WithItsMarkAndLineFeeds)
 {
     const auto table = convert("\xEF\xBB\xBF@\n&\n3\nODD\nKU_NAZ\nNIC\n1\n3@Křtiny@\n", "bzl.def");
