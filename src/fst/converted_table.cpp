@@ -189,6 +189,7 @@ Table convertedTable(const FstLines& file, const std::vector<DefinitionLine>& de
             }
         }
     };
+    table.reserve(count);
     inPiecesKeptInOrder(count, recordsAPiece, make,
                         [&](int, int slot) { table.setBytes(table.append(), made[slot]); });
     return table;

@@ -71,13 +71,13 @@ std::optional<TargetBlock> targetBlock(Workspace& workspace)
 }
 
 /// A code of letters only is an abbreviation, which becomes the code of its species when there is one.
-std::string speciesOf(const QString& given, const Regulation& regulation)
+std::string speciesOf(const QString& given, const SpeciesAbbreviations& abbreviations)
 {
     const QString trimmed = given.trimmed();
     const bool letters =
         !trimmed.isEmpty() && std::ranges::all_of(trimmed, [](QChar c) { return c.isLetter(); });
     if (letters) {
-        if (const Species* species = speciesByAbbreviation(regulation, trimmed))
+        if (const Species* species = abbreviations.find(trimmed))
             return species->s55;
     }
     return given.toStdString();
@@ -88,7 +88,8 @@ int whole(Row row, const char* field)
     return static_cast<int>(std::lround(row.number(field)));
 }
 
-BlockRecord standRecord(Row row, ImportVolume volume, const QString& owner, const Regulation& regulation)
+BlockRecord standRecord(Row row, ImportVolume volume, const QString& owner,
+                        const SpeciesAbbreviations& abbreviations)
 {
     BlockRecord record;
     record.x40 = QString("%1").arg(row.number("odd"), 3).toStdString();
@@ -101,7 +102,7 @@ BlockRecord standRecord(Row row, ImportVolume volume, const QString& owner, cons
     record.p22 = row.number("zakm");
     record.zast = row.number("zast");
     record.p28 = whole(row, "bon_a");
-    record.s55 = speciesOf(row.text("dr_zkr"), regulation);
+    record.s55 = speciesOf(row.text("dr_zkr"), abbreviations);
     record.p25 = record.p17 * record.zast / 100;
     record.dr_p = forestLand;
     record.ico = owner.toStdString();
@@ -126,7 +127,7 @@ BlockRecord standRecord(Row row, ImportVolume volume, const QString& owner, cons
 std::vector<int> imp_jiss(Workspace& workspace, TargetBlock& block, const Table& converted,
                           ImportVolume volume)
 {
-    const Regulation& regulation = workspace.regulation();
+    const SpeciesAbbreviations abbreviations(workspace.regulation());
     const Records<BlockRecord> records(block.records);
     std::vector<int> damaged;
     {
@@ -134,7 +135,7 @@ std::vector<int> imp_jiss(Workspace& workspace, TargetBlock& block, const Table&
         block.records.rewrite([&] {
             for (int row = 0; row < converted.count(); ++row) {
                 progress.ind(converted.count(), row + 1);
-                BlockRecord record = standRecord(converted[row], volume, block.owner, regulation);
+                BlockRecord record = standRecord(converted[row], volume, block.owner, abbreviations);
                 if (record.celk == 0)
                     continue;
                 if (dropTooWide(record))

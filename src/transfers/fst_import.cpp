@@ -136,11 +136,11 @@ int whole(Row row, int field)
 }
 
 /// The code of a species that the plan gives by its abbreviation.
-std::string speciesOf(const QString& given, const Regulation& regulation)
+std::string speciesOf(const QString& given, const SpeciesAbbreviations& abbreviations)
 {
     const QString trimmed = given.trimmed();
     if (!trimmed.isEmpty() && trimmed.front().isLetter()) {
-        if (const Species* species = speciesByAbbreviation(regulation, trimmed))
+        if (const Species* species = abbreviations.find(trimmed))
             return species->s55;
     }
     return given.toStdString();
@@ -163,7 +163,7 @@ struct StandColumns : PlaceColumns {
 };
 
 Record standRecord(Row row, const StandColumns& columns, const std::string& owner,
-                   const Regulation& regulation)
+                   const SpeciesAbbreviations& abbreviations)
 {
     Record record = placedRecord(row, columns, owner);
     record.y39 = row.text(columns.psk).toStdString();
@@ -175,7 +175,7 @@ Record standRecord(Row row, const StandColumns& columns, const std::string& owne
     record.p25 = record.p17 * record.zast / 100;
     record.p22 = row.number(columns.zakm);
     record.p28 = whole(row, columns.bon_a);
-    record.s55 = speciesOf(row.text(columns.dr_zkr), regulation);
+    record.s55 = speciesOf(row.text(columns.dr_zkr), abbreviations);
     record.p21_p21ch = row.text(columns.lt).toStdString();
     record.hs = whole(row, columns.hs);
     record.p61 = whole(row, columns.imise);
@@ -243,6 +243,7 @@ std::vector<int> appendConverted(TargetDataSet& target, const Table& converted, 
     const int first = target.records.count();
     std::vector<Made> made = madeRecords(count);
     std::vector<int> damaged;
+    target.records.reserve(first + count);
     const auto make = [&](int row, int slot) {
         Record record = conversion(converted[row]);
         const int added = first + row;
@@ -524,12 +525,12 @@ void pre_islh(Workspace& workspace)
     if (!converted)
         return;
     showConverted(workspace, *converted);
-    const Regulation& regulation = workspace.regulation();
+    const SpeciesAbbreviations abbreviations(workspace.regulation());
     const std::string owner = target->owner.toStdString();
     const StandColumns columns(*converted);
     ImportNotes notes;
     auto damaged = appendConverted(
-        *target, *converted, [&](Row row) { return standRecord(row, columns, owner, regulation); }, true,
+        *target, *converted, [&](Row row) { return standRecord(row, columns, owner, abbreviations); }, true,
         notes);
     selectAppended(workspace, *target, damaged, notes);
     completeAppended(workspace, *target, deductions, damaged);

@@ -35,17 +35,22 @@ bool fitsField(double value, int width, int decimals)
     return QString::number(figure, 'f', decimals).size() <= width;
 }
 
-const Species* speciesByAbbreviation(const Regulation& regulation, const QString& abbreviation)
+SpeciesAbbreviations::SpeciesAbbreviations(const Regulation& regulation)
+{
+    for (const auto& [code, species] : regulation.species) {
+        const Species*& found = species_[species.zkratka];
+        if (!found || code < found->s55)
+            found = &species;
+    }
+}
+
+const Species* SpeciesAbbreviations::find(const QString& abbreviation) const
 {
     const std::string wanted = abbreviation.trimmed().toUpper().toStdString();
     if (wanted.empty())
         return nullptr;
-    const Species* found = nullptr;
-    for (const auto& [code, species] : regulation.species) {
-        if (species.zkratka == wanted && (!found || code < found->s55))
-            found = &species;
-    }
-    return found;
+    const auto found = species_.find(wanted);
+    return found == species_.end() ? nullptr : found->second;
 }
 
 std::string storeyOf(const Record& record)

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -21,8 +22,18 @@ class Workspace;
 struct Regulation;
 struct Species;
 
-/// The species whose abbreviation is the text, trimmed and in capitals, as a whole; null for an empty text.
-const Species* speciesByAbbreviation(const Regulation& regulation, const QString& abbreviation);
+/// The species of the regulation by their abbreviations, looked up once for all the records of an import.
+class SpeciesAbbreviations {
+public:
+    explicit SpeciesAbbreviations(const Regulation& regulation);
+
+    /// The species whose abbreviation is the text, trimmed and in capitals, as a whole: of several, the one
+    /// of the lowest code. Null for an empty text.
+    const Species* find(const QString& abbreviation) const;
+
+private:
+    std::unordered_map<std::string, const Species*> species_;
+};
 
 /// Whether a number, rounded to its decimals, can be written into a field of that width.
 bool fitsField(double value, int width, int decimals);

@@ -164,6 +164,11 @@ int Table::append()
     return count() - 1;
 }
 
+void Table::reserve(int records)
+{
+    state_->image.reserve(records);
+}
+
 std::string_view Table::blankRecord() const
 {
     return state_->image.blankRecord();

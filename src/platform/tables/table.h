@@ -100,6 +100,9 @@ public:
     /// Appends a blank record and returns its row.
     int append();
 
+    /// Makes room for that many records in all: appending up to them is quicker then. Changes no record.
+    void reserve(int records);
+
     /// The bytes of the record that `append` adds.
     std::string_view blankRecord() const;
 

@@ -105,6 +105,7 @@ Table Table::copyStructure() const
 Table Table::copyRows(const Rows& rows) const
 {
     Table copy = copyStructure();
+    copy.reserve(static_cast<int>(rows.size()));
     RecordConverter convert(state_->image, copy.state_->image);
     for (const int row : rows)
         copy.state_->append(convert(row));

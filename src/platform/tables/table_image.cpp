@@ -146,6 +146,25 @@ void TableImage::append(std::string_view record)
     setRecord(header_.count++, record);
 }
 
+void TableImage::reserve(int records)
+{
+    const qsizetype size = bytes_.size();
+    const qsizetype wanted = positionOf(records);
+    if (wanted <= bytes_.capacity())
+        return;
+    // The system gives memory a page at a time, when it is first written: written on every core at once, a
+    // large table's room is there many times sooner.
+    constexpr int piece = 1 << 20;
+    bytes_.resize(wanted);
+    char* const room = bytes_.data() + size;
+    const qsizetype length = wanted - size;
+    inPieces(static_cast<int>((length - 1) / piece + 1), 1, [&](int begin, int) {
+        const qsizetype from = qsizetype(begin) * piece;
+        std::memset(room + from, 0, std::min<qsizetype>(piece, length - from));
+    });
+    bytes_.resize(size); // which keeps the room
+}
+
 void TableImage::truncate(int count)
 {
     header_.count = count;

@@ -41,6 +41,10 @@ public:
     void append(std::string_view record);
     void truncate(int count);
 
+    /// Makes room for that many records in all, so that appending up to them neither moves the bytes nor
+    /// waits for the system to give memory.
+    void reserve(int records);
+
     Value decode(const StoredField& column, std::string_view record) const;
 
     /// Puts the value into a copy of a record; the text of a memo joins the memo file.
