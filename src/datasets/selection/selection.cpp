@@ -5,6 +5,7 @@
 #include "platform/forms/choice.h"
 #include "platform/forms/notices.h"
 #include "platform/tables/order.h"
+#include "platform/tables/record_layout.h"
 
 #include <array>
 
@@ -71,9 +72,15 @@ void sep_imp(Workspace& workspace, Table& table, SelectionMode mode, int firstRo
     if (!keeps)
         return;
     const int ind = table.fieldIndex("ind");
+    const StoredField& mark = table.layout().columns()[ind];
+    const std::string_view unmarked = mark.in(table.blankRecord());
     table.rewrite([&] {
-        for (int row = firstRow; row < table.count(); ++row)
-            table.set(row, ind, QString(keeps(table[row]) ? "" : "*"));
+        for (int row = firstRow; row < table.count(); ++row) {
+            const bool kept = keeps(table[row]);
+            // Most records are kept, and are unmarked already.
+            if (!kept || mark.field.type != FieldType::Character || mark.in(table[row].bytes()) != unmarked)
+                table.set(row, ind, QString(kept ? "" : "*"));
+        }
     });
 }
 

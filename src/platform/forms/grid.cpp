@@ -68,6 +68,7 @@ Grid::Grid(Form& form, Cursor& cursor, Columns columns)
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(lineHeight()); // while there are no rows to resize
     setModel(model_);
     setColumns(std::move(columns));
 }
@@ -119,11 +120,17 @@ Grid& Grid::onBlankClicked(Step step)
     return *this;
 }
 
+int Grid::lineHeight() const
+{
+    return fontMetrics().height() * 3 / 2;
+}
+
 void Grid::measure()
 {
     const QFontMetrics metrics = fontMetrics();
-    horizontalHeader()->setFont(font()); // headings don't inherit it
-    verticalHeader()->setDefaultSectionSize(metrics.height() * 3 / 2);
+    horizontalHeader()->setFont(font());                        // headings don't inherit it
+    if (verticalHeader()->defaultSectionSize() != lineHeight()) // it resizes every row, one after another
+        verticalHeader()->setDefaultSectionSize(lineHeight());
     widths_.clear();
     for (int column = 0; column < model_->columnCount(); ++column) {
         const Entry& entry = model_->entry(column);

@@ -71,6 +71,7 @@ private:
 
     // Size and look: grid.cpp
     void measure();
+    int lineHeight() const; ///< of a row, by the font
     void spreadColumns();
     void showCurrent();
 
