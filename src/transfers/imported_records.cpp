@@ -24,13 +24,14 @@ bool fitsField(double value, int width, int decimals)
     const int wholeDigits = width - 1 - (decimals > 0 ? decimals + 1 : 0);
     if (wholeDigits >= 1 && wholeDigits < std::ssize(tens) && std::abs(value) < tens[wholeDigits] - 1)
         return true;
-    // A whole number, as the narrow fields hold, is as wide as its digits and its sign.
+    // A number without a sign, as the narrow fields hold, is as wide as the digits of its rounded whole part
+    // and its decimals: rounded, it is written with the whole part that it has.
     const double figure = rounded(value, decimals);
-    if (decimals == 0 && std::abs(figure) < tens[std::size(tens) - 1] && !std::signbit(figure)) {
+    if (figure < tens[std::size(tens) - 1] && !std::signbit(figure)) {
         int digits = 1;
         while (digits < std::ssize(tens) && figure >= tens[digits])
             ++digits;
-        return digits <= width;
+        return digits + (decimals > 0 ? decimals + 1 : 0) <= width;
     }
     return QString::number(figure, 'f', decimals).size() <= width;
 }

@@ -184,6 +184,8 @@ TEST(ImportedRecords, NumberFitsItsFieldAsItWouldBeWritten)
         {-99.99994, 8, 4, true},  {9999.99995, 8, 4, false}, {9, 1, 0, true},
         {-1, 1, 0, false},        {0.5, 1, 0, true},         {9.5, 1, 0, false},
         {0, 1, 0, true},          {99.4, 2, 0, true},        {100, 2, 0, false},
+        {0.35, 4, 2, true},       {9.994, 4, 2, true},       {9.996, 4, 2, false},
+        {0.05, 3, 2, false},      {12.5, 4, 1, true},        {99.96, 4, 1, false},
     };
     for (const auto& [value, width, decimals, fits] : cases)
         EXPECT_EQ(fitsField(value, width, decimals), fits) << value << ' ' << width << ' ' << decimals;
