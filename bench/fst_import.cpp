@@ -90,10 +90,12 @@ void importFst(const Trial& trial)
     const QString converter = workspace.programFolder + "knvy";
     if (!QFile::exists(converter) && !QFile::copy(QApplication::applicationDirPath() + "/../knvy", converter))
         qFatal("The converter isn't beside the bench.");
-    // The target holds one record of the estate already, so that its owner is known.
-    const Table estate = Table::read(trial.file.path());
-    const int records = estate.count();
-    const Table earlier = estate.copyRows({0});
+    // The target holds one record of the estate already, so that its owner is known. The estate itself goes
+    // before the command, whose memory is measured.
+    const auto [records, earlier] = [&] {
+        const Table estate = Table::read(trial.file.path());
+        return std::pair(estate.count(), estate.copyRows({0}));
+    }();
     saveFile(workspace.path + "benchPP.FST", encoded(planOf(records)));
     const DataSetFile target(workspace, importedData, "&Bench.dbf");
 
