@@ -18,6 +18,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace orvela {
 namespace {
@@ -36,6 +37,8 @@ void measureHere(Workspace& workspace, int records, const Operation& operation)
 /// In a process of its own, whose peak memory is that of the one operation.
 Measurement measureApart(const Workspace& workspace, int records, int operation)
 {
+    // What the operations before wrote is on the disk first, so that its writing doesn't slow this one.
+    ::sync();
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QApplication::applicationFilePath(),
