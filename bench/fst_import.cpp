@@ -88,7 +88,9 @@ void importFst(const Trial& trial)
 {
     Workspace& workspace = trial.workspace;
     const QString converter = workspace.programFolder + "knvy";
-    if (!QFile::exists(converter) && !QFile::copy(QApplication::applicationDirPath() + "/../knvy", converter))
+    // Always the one just built, never one that an earlier run left.
+    QFile::remove(converter);
+    if (!QFile::copy(QApplication::applicationDirPath() + "/../knvy", converter))
         qFatal("The converter isn't beside the bench.");
     // The target holds one record of the estate already, so that its owner is known. The estate itself goes
     // before the command, whose memory is measured.

@@ -371,9 +371,24 @@ void pre_tst(Record& record, const Deductions& deductions, int dif, const Regula
 
 namespace {
 
+/// The fields of a record that name its storey, read alone: as they are read with all the others.
+struct StoreyFields {
+    std::string x40, x411, x41, y39;
+
+    static std::span<const RecordField<StoreyFields>> fields()
+    {
+        static const RecordField<StoreyFields> all[]{{"x40", &StoreyFields::x40, 3},
+                                                     {"x411", &StoreyFields::x411, 3},
+                                                     {"x41", &StoreyFields::x41, 2},
+                                                     {"y39", &StoreyFields::y39, 10}};
+        return all;
+    }
+};
+
 /// How many of the appended records that aren't marked deleted each storey holds; counted on every core.
-StoreyCounts storeysOfAppended(const TargetDataSet& target, const Records<Record>& records)
+StoreyCounts storeysOfAppended(const TargetDataSet& target)
 {
+    const Records<StoreyFields> records(target.records);
     const int first = target.firstNew;
     const int count = target.records.count() - first;
     std::vector<StoreyCounts> pieces(count > 0 ? (count - 1) / rowsAPiece + 1 : 0);
@@ -402,7 +417,7 @@ void completeAppended(Workspace& workspace, TargetDataSet& target, const Deducti
     const int dif = target.header.dif(); // by today's date, once
     const ValuationMethod method = methodOf(target.file.kind());
     Progress progress(importHeading, target.file.name());
-    const StoreyCounts storeys = storeysOfAppended(target, records);
+    const StoreyCounts storeys = storeysOfAppended(target);
     const int first = target.firstNew;
     const int total = target.records.count();
     std::vector<bool> isDamaged(total);

@@ -54,11 +54,6 @@ const Species* SpeciesAbbreviations::find(const QString& abbreviation) const
     return found == species_.end() ? nullptr : found->second;
 }
 
-std::string storeyOf(const Record& record)
-{
-    return record.x40 + '\t' + record.x41 + '\t' + record.y39 + '\t' + record.x411;
-}
-
 void coverLoneClearing(Record& record, bool aloneInStorey)
 {
     if (aloneInStorey && record.s55.starts_with("96")) {

@@ -98,8 +98,13 @@ private:
     std::vector<Note> impossible_, cut_;
 };
 
-/// The storey of a forest record as a plan names it: compartment, stand, stand group and storey.
-std::string storeyOf(const Record& record);
+/// The storey of a forest record as a plan names it: compartment, stand, stand group and storey. Of a
+/// `Record`, or of anything else that holds these fields.
+template <class R>
+std::string storeyOf(const R& record)
+{
+    return record.x40 + '\t' + record.x41 + '\t' + record.y39 + '\t' + record.x411;
+}
 
 /// How many records each storey holds.
 using StoreyCounts = std::map<std::string, int>;
