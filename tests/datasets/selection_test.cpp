@@ -97,6 +97,21 @@ TEST(Selection, ImportMarksOnlyTheRecordsThatItBrought)
     }
 }
 
+// Marks left from an earlier selection go where the new one keeps the record, and only from its first row on.
+TEST(Selection, ImportOfAllClearsTheMarksOfItsRecordsOnly)
+{
+    const Installation folder;
+    Workspace workspace(folder.path());
+    Table table = stands();
+    for (const int row : {0, 2, 5})
+        table.set(row, "ind", QString("*"));
+    sep_imp(workspace, table, SelectionMode::All, 1);
+    QString marks;
+    for (int row = 0; row < table.count(); ++row)
+        marks += table[row].text("ind").leftJustified(1, '.');
+    EXPECT_EQ(marks, "*.....");
+}
+
 TEST(Selection, HandMarkingOfAnImportShowsTheSetAndTheSpecies)
 {
     const Installation folder;
