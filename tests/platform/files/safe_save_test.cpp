@@ -128,10 +128,15 @@ TEST(SafeSave, WhatAKilledSaveLeftDoesNotBlockAndIsClearedAway)
     EXPECT_EQ(everythingIn(folder), QStringList{"a.txt"});
 }
 
-/// The descriptors that the process has open, where the system lists them.
+/// The descriptors that the process has open, where the system lists them. Not under Windows, whose
+/// handles are another matter (and whose emulator's list is that of its own process).
 qsizetype openDescriptors()
 {
+#ifdef Q_OS_WIN
+    return 0;
+#else
     return QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size();
+#endif
 }
 
 TEST(SafeSave, ALargeFileIsReplacedWholeAndLetGo)
