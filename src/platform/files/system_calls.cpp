@@ -12,6 +12,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #endif
 
@@ -97,6 +98,33 @@ QByteArray native(const QString& path)
     return QFile::encodeName(path);
 }
 
+/// The system gives back the blocks of a file when its last name and its last descriptor are gone, which
+/// for a large file takes long: a tenth of a second for 300 MB. So a large file that is about to be
+/// replaced is held open, and let go on a thread of its own once its name belongs to the new one.
+constexpr off_t largeFile = 16 << 20;
+
+/// A descriptor of the file, where it is a large regular file, or -1.
+int heldIfLarge(const QString& path)
+{
+    const int descriptor = open(native(path), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor >= 0 &&
+        (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < largeFile)) {
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+void letGo(int descriptor)
+{
+    try {
+        std::thread([descriptor] { close(descriptor); }).detach();
+    } catch (const std::system_error&) { // no thread to be had
+        close(descriptor);
+    }
+}
+
 bool isRemoved(int descriptor)
 {
     struct stat status {};
@@ -132,8 +160,16 @@ bool syncFile(int descriptor)
 
 bool replaceFile(const QString& source, const QString& target)
 {
-    if (std::rename(native(source), native(target)) != 0)
+    const int replaced = heldIfLarge(target);
+    if (std::rename(native(source), native(target)) != 0) {
+        const int cause = errno; // which the caller reports
+        if (replaced >= 0)
+            close(replaced);
+        errno = cause;
         return false;
+    }
+    if (replaced >= 0)
+        letGo(replaced);
 
     // The file is replaced by now, so a folder that can't be synced, as on some shares, is no failure.
     const int folder = open(native(QFileInfo(target).absolutePath()), O_RDONLY | O_CLOEXEC);

@@ -7,6 +7,7 @@
 #include "support/folders.h"
 
 #include <QDir>
+#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -125,6 +126,34 @@ TEST(SafeSave, WhatAKilledSaveLeftDoesNotBlockAndIsClearedAway)
 
     EXPECT_EQ(readFile(path), "new");
     EXPECT_EQ(everythingIn(folder), QStringList{"a.txt"});
+}
+
+/// The descriptors that the process has open, where the system lists them. Not under Windows, whose
+/// handles are another matter (and whose emulator's list is that of its own process).
+qsizetype openDescriptors()
+{
+#ifdef Q_OS_WIN
+    return 0;
+#else
+    return QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size();
+#endif
+}
+
+TEST(SafeSave, ALargeFileIsReplacedWholeAndLetGo)
+{
+    const ScratchFolder folder;
+    const QString path = folder.path("a.txt");
+    const qsizetype before = openDescriptors();
+    for (const char letter : {'a', 'b', 'c'}) {
+        const QByteArray bytes(20 << 20, letter);
+        saveFile(path, bytes);
+        EXPECT_TRUE(readFile(path) == bytes);
+        EXPECT_EQ(everythingIn(folder), QStringList{"a.txt"});
+    }
+    // The replaced files are closed on threads of their own, soon after.
+    for (int wait = 0; wait < 100 && openDescriptors() > before; ++wait)
+        QThread::msleep(10);
+    EXPECT_EQ(openDescriptors(), before);
 }
 
 TEST(SavedVariables, AreSavedByPrefixAndRestoredInOrder)
