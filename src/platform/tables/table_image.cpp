@@ -4,6 +4,7 @@
 #include "platform/basics/rounding.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
+#include "platform/files/system_calls.h"
 #include "platform/tables/bytes.h"
 #include "platform/tables/field_codec.h"
 
@@ -144,6 +145,15 @@ void TableImage::append(std::string_view record)
 {
     bytes_.resize(positionOf(count() + 1)); // grows in place, where QByteArray::append would copy the table
     setRecord(header_.count++, record);
+}
+
+void TableImage::reserve(int records)
+{
+    const qsizetype size = positionOf(count() + records);
+    if (size <= bytes_.capacity())
+        return;
+    bytes_.reserve(size);
+    os::prepareToFill(bytes_.data(), bytes_.capacity());
 }
 
 void TableImage::truncate(int count)

@@ -39,6 +39,10 @@ public:
     /// Blank texts and dates, zeros and false flags.
     const std::string& blankRecord() const { return blankRecord_; }
     void append(std::string_view record);
+
+    /// Room for this many more records, so that appending them moves nothing and pages in the memory in
+    /// large pieces.
+    void reserve(int records);
     void truncate(int count);
 
     Value decode(const StoredField& column, std::string_view record) const;
