@@ -12,6 +12,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #endif
 
@@ -103,6 +104,32 @@ bool isRemoved(int descriptor)
     return fstat(descriptor, &status) == 0 && status.st_nlink == 0;
 }
 
+/// From this size on, a file that is replaced is let go on a thread of its own.
+constexpr off_t sizeWorthAThread = 8 << 20;
+
+/// The file about to be replaced, held open when it is large, or -1. When the last hold of a file that is
+/// gone ends, its pages are freed, which takes tens of milliseconds for a table of 50 MB: the rename would
+/// wait for that, and with the hold it doesn't.
+int heldIfLarge(const QByteArray& path)
+{
+    struct stat status {};
+    if (stat(path, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < sizeWorthAThread)
+        return -1;
+    return open(path, O_RDONLY | O_CLOEXEC);
+}
+
+/// Ends the hold where nobody waits for it.
+void letGo(int file)
+{
+    if (file < 0)
+        return;
+    try {
+        std::thread([file] { close(file); }).detach();
+    } catch (const std::system_error&) { // a machine out of threads waits
+        close(file);
+    }
+}
+
 } // namespace
 
 std::error_code lastError()
@@ -132,8 +159,14 @@ bool syncFile(int descriptor)
 
 bool replaceFile(const QString& source, const QString& target)
 {
-    if (std::rename(native(source), native(target)) != 0)
+    const int replaced = heldIfLarge(native(target));
+    if (std::rename(native(source), native(target)) != 0) {
+        const int cause = errno; // for the message
+        if (replaced >= 0)
+            close(replaced);
+        errno = cause;
         return false;
+    }
 
     // The file is replaced by now, so a folder that can't be synced, as on some shares, is no failure.
     const int folder = open(native(QFileInfo(target).absolutePath()), O_RDONLY | O_CLOEXEC);
@@ -141,6 +174,7 @@ bool replaceFile(const QString& source, const QString& target)
         fsync(folder);
         close(folder);
     }
+    letGo(replaced);
     return true;
 }
 
