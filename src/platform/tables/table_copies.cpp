@@ -9,8 +9,8 @@
 namespace orvela {
 namespace {
 
-/// A thread's share of the records that a copy converts at once.
-constexpr int rowsAPiece = 1024;
+/// A thread's share of the records that a copy converts at once: few, since they are held twice meanwhile.
+constexpr int rowsAPiece = 256;
 
 /// Turns records of one table into records of another, matching their fields by name.
 class RecordConverter {
@@ -58,9 +58,8 @@ public:
     /// Whether converting only reads both tables: it does unless it puts texts into the target's memos.
     bool isReadOnly() const
     {
-        return std::ranges::none_of(converted_, [](const auto& fields) {
-            return fields.second.field.type == FieldType::Memo;
-        });
+        return std::ranges::none_of(
+            converted_, [](const auto& fields) { return fields.second.field.type == FieldType::Memo; });
     }
 
 private:
