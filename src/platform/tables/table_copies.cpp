@@ -12,6 +12,9 @@ namespace {
 /// A thread's share of the records that a copy converts at once: few, since they are held twice meanwhile.
 constexpr int rowsAPiece = 256;
 
+/// How much room for its records a copy pages in at once.
+constexpr qsizetype pagedInAtOnce = 16 << 20;
+
 /// Turns records of one table into records of another, matching their fields by name.
 class RecordConverter {
 public:
@@ -106,11 +109,17 @@ int Table::appendFrom(const Table& source, const Filter& filter)
     const int available = source.count();
     rewrite([&] {
         state_->image.reserve(available);
+        int pagedIn = count();
+        const auto append = [&](std::string_view record) {
+            if (count() == pagedIn) // some megabytes at a time, so that few more are taken than records need
+                pagedIn += state_->image.pageIn(pagedInAtOnce);
+            state_->append(record);
+        };
         RecordConverter convert(source.state_->image, state_->image);
         if (!convert.isReadOnly()) {
             for (int row = 0; row < available; ++row) {
                 if (!filter || filter(source[row]))
-                    state_->append(convert(row));
+                    append(convert(row));
             }
             return;
         }
@@ -138,7 +147,7 @@ int Table::appendFrom(const Table& source, const Filter& filter)
                     return;
                 if (converted[slot].failure)
                     std::rethrow_exception(converted[slot].failure);
-                state_->append(converted[slot].record);
+                append(converted[slot].record);
             });
     });
     return count() - before;

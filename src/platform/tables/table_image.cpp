@@ -156,6 +156,23 @@ void TableImage::reserve(int records)
     os::prepareToFill(bytes_.data(), bytes_.capacity());
 }
 
+int TableImage::pageIn(qsizetype bytes)
+{
+    constexpr qsizetype pageSize = 4096;
+    constexpr int pagesAPiece = 256;
+    const qsizetype before = bytes_.size();
+    const int records = static_cast<int>(std::min(bytes, bytes_.capacity() - before) / layout().recordSize());
+    bytes_.resize(positionOf(count() + records));
+    char* const room = bytes_.data() + before;
+    inPieces(static_cast<int>((bytes_.size() - before + pageSize - 1) / pageSize), pagesAPiece,
+             [&](int begin, int end) {
+                 for (qsizetype page = begin; page < end; ++page)
+                     room[page * pageSize] = '\0';
+             });
+    bytes_.truncate(before);
+    return records;
+}
+
 void TableImage::truncate(int count)
 {
     header_.count = count;
