@@ -108,7 +108,7 @@ int Table::appendFrom(const Table& source, const Filter& filter)
     const int before = count();
     const int available = source.count();
     rewrite([&] {
-        state_->image.reserve(available);
+        state_->image.reserveMore(available);
         int pagedIn = count();
         const auto append = [&](std::string_view record) {
             if (count() == pagedIn) // some megabytes at a time, so that few more are taken than records need

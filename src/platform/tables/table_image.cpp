@@ -147,32 +147,6 @@ void TableImage::append(std::string_view record)
     setRecord(header_.count++, record);
 }
 
-void TableImage::reserve(int records)
-{
-    const qsizetype size = positionOf(count() + records);
-    if (size <= bytes_.capacity())
-        return;
-    bytes_.reserve(size);
-    os::prepareToFill(bytes_.data(), bytes_.capacity());
-}
-
-int TableImage::pageIn(qsizetype bytes)
-{
-    constexpr qsizetype pageSize = 4096;
-    constexpr int pagesAPiece = 256;
-    const qsizetype before = bytes_.size();
-    const int records = static_cast<int>(std::min(bytes, bytes_.capacity() - before) / layout().recordSize());
-    bytes_.resize(positionOf(count() + records));
-    char* const room = bytes_.data() + before;
-    inPieces(static_cast<int>((bytes_.size() - before + pageSize - 1) / pageSize), pagesAPiece,
-             [&](int begin, int end) {
-                 for (qsizetype page = begin; page < end; ++page)
-                     room[page * pageSize] = '\0';
-             });
-    bytes_.truncate(before);
-    return records;
-}
-
 void TableImage::truncate(int count)
 {
     header_.count = count;
@@ -248,6 +222,32 @@ QByteArrayView TableImage::fileBytes()
 {
     std::ranges::copy(headerStamp(count()), &bytes_[headerStampPosition]);
     return bytes_;
+}
+
+void TableImage::reserveMore(int records)
+{
+    const qsizetype size = positionOf(count() + records);
+    if (size <= bytes_.capacity())
+        return;
+    bytes_.reserve(size);
+    os::prepareToFill(bytes_.data(), bytes_.capacity());
+}
+
+int TableImage::pageIn(qsizetype bytes)
+{
+    constexpr qsizetype pageSize = 4096;
+    constexpr int pagesAPiece = 256;
+    const qsizetype before = bytes_.size();
+    const int records = static_cast<int>(std::min(bytes, bytes_.capacity() - before) / layout().recordSize());
+    bytes_.resize(positionOf(count() + records));
+    char* const room = bytes_.data() + before;
+    inPieces(static_cast<int>((bytes_.size() - before + pageSize - 1) / pageSize), pagesAPiece,
+             [&](int begin, int end) {
+                 for (qsizetype page = begin; page < end; ++page)
+                     room[page * pageSize] = '\0';
+             });
+    bytes_.truncate(before);
+    return records;
 }
 
 } // namespace orvela

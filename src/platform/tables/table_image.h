@@ -39,14 +39,6 @@ public:
     /// Blank texts and dates, zeros and false flags.
     const std::string& blankRecord() const { return blankRecord_; }
     void append(std::string_view record);
-
-    /// Room for this many more records, so that appending them moves nothing.
-    void reserve(int records);
-
-    /// Pages in the room of the next records, about `bytes` of them as far as there is room, on every core,
-    /// and returns how many records it holds. The system clears each page as it is first touched, which on
-    /// one core takes longer than copying the records into it.
-    int pageIn(qsizetype bytes);
     void truncate(int count);
 
     Value decode(const StoredField& column, std::string_view record) const;
@@ -57,6 +49,14 @@ public:
 
     /// The file up to its end mark, with today's date and the present count.
     QByteArrayView fileBytes();
+
+    /// Room for this many more records, so that appending them moves nothing. None of it is paged in yet.
+    void reserveMore(int records);
+
+    /// Pages in the room of the next records, about `bytes` of them as far as there is room, on every core,
+    /// and returns how many records it holds. The system clears each page as it is first touched, which on
+    /// one core takes longer than copying the records into it.
+    int pageIn(qsizetype bytes);
 
     const MemoFile& memos() const { return memos_; }
 
