@@ -92,9 +92,29 @@ std::array<double, assortmentCount> sharesOf(const BlockRecord& record, const So
     return row ? row->shares : std::array<double, assortmentCount>{};
 }
 
-void storeField(BlockRecord& record, double BlockRecord::*member, double value)
+/// The decimals of the fields of each assortment, found once: finding a field by its member takes long.
+struct AssortmentDecimals {
+    std::array<int, assortmentCount> volumes;
+    std::array<int, assortmentCount> prices;
+};
+
+const AssortmentDecimals& assortmentDecimals()
 {
-    const double result = rounded(value, fieldOf(member).decimals);
+    static const AssortmentDecimals decimals = [] {
+        AssortmentDecimals found{};
+        for (int n = 0; n < assortmentCount; ++n) {
+            found.volumes[n] = fieldOf(assortmentVolumes[n]).decimals;
+            found.prices[n] = fieldOf(assortmentPrices[n]).decimals;
+        }
+        return found;
+    }();
+    return decimals;
+}
+
+/// As `store`, for a member that is known only when the program runs.
+void storeField(BlockRecord& record, double BlockRecord::*member, int decimals, double value)
+{
+    const double result = rounded(value, decimals);
     record.*member = std::isfinite(result) ? result : 0;
 }
 
@@ -174,9 +194,9 @@ std::optional<GrowthFigures> polyrt(BlockRecord& record, const Regulation& regul
     if (!(diameter >= 10))
         diameter = 0;
 
-    storeField(record, &BlockRecord::celk, stock * barkFactor);
+    store<&BlockRecord::celk>(record, stock * barkFactor);
     record.vyc = std::to_string(static_cast<int>(diameter));
-    storeField(record, &BlockRecord::dr_zas_cel, stock);
+    store<&BlockRecord::dr_zas_cel>(record, stock);
     record.m_z = "9";
     record.tv = false;
     return GrowthFigures{stock, diameter};
@@ -202,9 +222,10 @@ SortimentationResult vypsrt(BlockRecord& record, const SortimentationModels& mod
     const PriceRow* priceRow = findPrices(models, groupCode, priceKey(record.s55));
     const auto prices = priceRow ? priceRow->prices : std::array<double, assortmentCount>{};
 
+    const AssortmentDecimals& decimals = assortmentDecimals();
     for (int n = 0; n < assortmentCount; ++n) {
-        storeField(record, assortmentVolumes[n], shares[n] * volume / 1000);
-        storeField(record, assortmentPrices[n], prices[n]);
+        storeField(record, assortmentVolumes[n], decimals.volumes[n], shares[n] * volume / 1000);
+        storeField(record, assortmentPrices[n], decimals.prices[n], prices[n]);
         // Money is reckoned from the volume as the record holds it, so that a printout adds up.
         const double stored = record.*assortmentVolumes[n];
         result.prc[n] = volume != 0 ? stored / volume * 100 : 0;
@@ -212,8 +233,8 @@ SortimentationResult vypsrt(BlockRecord& record, const SortimentationModels& mod
         result.celk += result.pcc[n];
     }
     result.zpen = volume > 0 ? result.celk / volume : 0;
-    storeField(record, &BlockRecord::zpen, result.zpen);
-    storeField(record, &BlockRecord::sum, result.celk);
+    store<&BlockRecord::zpen>(record, result.zpen);
+    store<&BlockRecord::sum>(record, result.celk);
 
     if (record.celk == 0 || result.zpen == 0)
         record.tv = false;

@@ -30,6 +30,17 @@ bool mayReplace(const DataSetFile& file)
                                            "Požadavek na potvrzení operace", Answer::No, Icon::Exclamation);
 }
 
+/// The forest records of the data set, in a table of an imported block.
+Table forestRecordsOf(const DataSetFile& file)
+{
+    const Table valued = recordsOf(file); // of the kind's layout, which has the land kind
+    Table records = emptyRecords(importedBlocks);
+    records.appendFrom(valued, [landKind = valued.fieldIndex("dr_p")](Row row) {
+        return !row.isDeleted() && row.number(landKind) == 10;
+    });
+    return records;
+}
+
 /// Applies `change` to every record of the table, with the progress window, in one save.
 template <class Change>
 void forEachRecord(Table& table, const QString& heading, Change change)
@@ -139,9 +150,7 @@ void importFromValuation(Workspace& workspace, ImportVolume volume)
     if (!mayReplace(block))
         return;
 
-    Table records = emptyRecords(importedBlocks);
-    records.appendFrom(recordsOf(*source),
-                       [](Row row) { return !row.isDeleted() && row.number("dr_p") == 10; });
+    Table records = forestRecordsOf(*source);
     const PlanHeader header = readHeader(source->headerPath());
     forEachRecord(records, "Transformace na druh těžby: ", [&](BlockRecord& record) {
         imp_cen(record, volume, regulation, presetQualities());
@@ -151,12 +160,17 @@ void importFromValuation(Workspace& workspace, ImportVolume volume)
     if (mode != SelectionMode::None) {
         sep_imp(workspace, records, mode, 0);
         const int ind = records.fieldIndex("ind");
-        records.rewrite([&] {
-            for (int row = 0; row < records.count(); ++row)
-                if (records[row].text(ind) == "*")
+        Rows dropped;
+        for (int row = 0; row < records.count(); ++row)
+            if (records[row].text(ind) == "*")
+                dropped.push_back(row);
+        if (!dropped.empty()) {
+            records.rewrite([&] {
+                for (const int row : dropped)
                     records.setDeleted(row, true);
-            records.pack();
-        });
+                records.pack();
+            });
+        }
         const Qualities qualities = kval();
         SortimentationModels view = models.view();
         const ModelIndex index(view);

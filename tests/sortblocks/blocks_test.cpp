@@ -207,6 +207,41 @@ TEST_F(Blocks, BackWithoutTransferLeavesThePreparedBlockWithoutAWord)
         << "prepared, not sortimented";
 }
 
+TEST_F(Blocks, ASelectionByAgeLeavesTheYoungerStandsOutAndSortimentsTheRest)
+{
+    Record spruce = forestRecord();
+    spruce.dr_zas_cel = 300;
+    spruce.tloustka = 31;
+    Record young = spruce;
+    young.x40 = "2";
+    young.veku = 30;
+    Record old = spruce;
+    old.x40 = "3";
+    old.veku = 110;
+    old.dr_zas_cel = 100;
+    writeDataSet(*workspace, "#LES.dbf", {spruce, young, old});
+
+    menu("4.S.5.1", [&](User& user) {
+        user.sees("Otevírání souboru");
+        user.press("Down Enter");
+        user.sees("Výběr / separace záznamů pro sortimentaci dříví");
+        user.click("Převeď věk \"Od - Do\" ...");
+        user.sees("Výběr intervalu věku");
+        user.fill({"50"});
+        user.press("Enter");
+        user.sees("Stanovení kvality");
+        user.press("Enter");
+        user.sees("Práce s tabulkami databáze");
+        user.click("Pokračujte");
+    });
+    const auto records = readBlock("SI_#LES_PZ.dbf");
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(std::tuple(records[0].x40, records[0].celk, records[0].sum),
+              std::tuple(std::string("1"), 300.0, 180000.0));
+    EXPECT_EQ(std::tuple(records[1].x40, records[1].celk, records[1].sum),
+              std::tuple(std::string("3"), 100.0, 60000.0));
+}
+
 TEST_F(Blocks, EachQualityBoxSetsTheGroupItNamesAndBackTakesThePresets)
 {
     writeForest();

@@ -135,8 +135,7 @@ void removeFile(const QString& path)
     if (!fileExists(path))
         return;
     const FileLock lock(path);
-    QFile file(lock.path());
-    if (!file.remove())
+    if (!os::removeFile(lock.path()))
         throw diskFailure(path, "nelze smazat");
 }
 

@@ -1,6 +1,7 @@
 #include "platform/files/system_calls.h"
 
 #include <QDir>
+#include <QFile>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -67,6 +68,11 @@ bool replaceFile(const QString& source, const QString& target)
 {
     return MoveFileExW(native(source).c_str(), native(target).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+bool removeFile(const QString& path)
+{
+    return QFile::remove(path);
 }
 
 void startWriting(int, std::int64_t, std::int64_t) {}
@@ -177,6 +183,21 @@ bool replaceFile(const QString& source, const QString& target)
         fsync(folder);
         close(folder);
     }
+    return true;
+}
+
+bool removeFile(const QString& path)
+{
+    const int removed = heldIfLarge(path);
+    if (unlink(native(path)) != 0) {
+        const int cause = errno; // which the caller reports
+        if (removed >= 0)
+            close(removed);
+        errno = cause;
+        return false;
+    }
+    if (removed >= 0)
+        letGo(removed);
     return true;
 }
 

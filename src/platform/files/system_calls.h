@@ -25,6 +25,9 @@ bool isHeldOpen(const QString& path);
 /// Waits until what was written to an open file is on the disk.
 bool syncFile(int descriptor);
 
+/// Removes the file. A large one is given back to the system without waiting for it, as `replaceFile` does.
+bool removeFile(const QString& path);
+
 /// A hint to begin writing this part of an open file to the disk now, so that the sync at the end has less
 /// left to do. It changes nothing of what a sync promises, and a system without it ignores it.
 void startWriting(int descriptor, std::int64_t offset, std::int64_t size);

@@ -1,3 +1,4 @@
+#include "platform/basics/parallel.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
 #include "platform/tables/index_file.h"
@@ -7,6 +8,12 @@
 
 namespace orvela {
 namespace {
+
+/// A thread's share of the records that a copy converts at once: few, since they are held twice meanwhile.
+constexpr int rowsAPiece = 256;
+
+/// How much room for its records a copy pages in at once.
+constexpr qsizetype pagedInAtOnce = 16 << 20;
 
 /// Turns records of one table into records of another, matching their fields by name.
 class RecordConverter {
@@ -35,14 +42,27 @@ public:
     /// Valid until the next call.
     std::string_view operator()(int row)
     {
-        const std::string_view original = source_.record(row);
-        record_ = target_.blankRecord();
-        record_[0] = original[0];
-        for (const auto& [from, to, size] : copied_)
-            original.copy(&record_[to], std::size_t(size), std::size_t(from));
-        for (const auto& [from, to] : converted_)
-            target_.encode(to, source_.decode(from, original), record_);
+        convert(row, record_);
         return record_;
+    }
+
+    /// Into `record`. Calls for several rows may run at once, on as many threads, when `isReadOnly`.
+    void convert(int row, std::string& record) const
+    {
+        const std::string_view original = source_.record(row);
+        record = target_.blankRecord();
+        record[0] = original[0];
+        for (const auto& [from, to, size] : copied_)
+            original.copy(&record[to], std::size_t(size), std::size_t(from));
+        for (const auto& [from, to] : converted_)
+            target_.encode(to, source_.decode(from, original), record);
+    }
+
+    /// Whether converting only reads both tables: it does unless it puts texts into the target's memos.
+    bool isReadOnly() const
+    {
+        return std::ranges::none_of(
+            converted_, [](const auto& fields) { return fields.second.field.type == FieldType::Memo; });
     }
 
 private:
@@ -88,11 +108,47 @@ int Table::appendFrom(const Table& source, const Filter& filter)
     const int before = count();
     const int available = source.count();
     rewrite([&] {
+        state_->image.reserveMore(available);
+        int pagedIn = count();
+        const auto append = [&](std::string_view record) {
+            if (count() == pagedIn) // some megabytes at a time, so that few more are taken than records need
+                pagedIn += state_->image.pageIn(pagedInAtOnce);
+            state_->append(record);
+        };
         RecordConverter convert(source.state_->image, state_->image);
-        for (int row = 0; row < available; ++row) {
-            if (!filter || filter(source[row]))
-                state_->append(convert(row));
+        if (!convert.isReadOnly()) {
+            for (int row = 0; row < available; ++row) {
+                if (!filter || filter(source[row]))
+                    append(convert(row));
+            }
+            return;
         }
+        // The records are converted on every core, some thousands at a time, and then taken or left here, in
+        // row order: the filter, which may not be safe on several threads, runs on this one alone, and a row
+        // that fails to convert fails only if it is taken, as when one row was done after another.
+        struct Converted {
+            std::string record;
+            std::exception_ptr failure;
+        };
+        std::vector<Converted> converted(std::min(available, rowsAPiece * threadCount()));
+        inPiecesKeptInOrder(
+            available, rowsAPiece,
+            [&](int row, int slot) {
+                Converted& made = converted[slot];
+                made.failure = nullptr;
+                try {
+                    convert.convert(row, made.record);
+                } catch (...) {
+                    made.failure = std::current_exception();
+                }
+            },
+            [&](int row, int slot) {
+                if (filter && !filter(source[row]))
+                    return;
+                if (converted[slot].failure)
+                    std::rethrow_exception(converted[slot].failure);
+                append(converted[slot].record);
+            });
     });
     return count() - before;
 }

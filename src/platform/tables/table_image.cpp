@@ -4,6 +4,7 @@
 #include "platform/basics/rounding.h"
 #include "platform/files/file_names.h"
 #include "platform/files/safe_save.h"
+#include "platform/files/system_calls.h"
 #include "platform/tables/bytes.h"
 #include "platform/tables/field_codec.h"
 
@@ -148,21 +149,10 @@ void TableImage::append(std::string_view record)
 
 void TableImage::reserve(int records)
 {
-    const qsizetype size = bytes_.size();
-    const qsizetype wanted = positionOf(records);
-    if (wanted <= bytes_.capacity())
+    if (records <= count())
         return;
-    // The system gives memory a page at a time, when it is first written: written on every core at once, a
-    // large table's room is there many times sooner.
-    constexpr int piece = 1 << 20;
-    bytes_.resize(wanted);
-    char* const room = bytes_.data() + size;
-    const qsizetype length = wanted - size;
-    inPieces(static_cast<int>((length - 1) / piece + 1), 1, [&](int begin, int) {
-        const qsizetype from = qsizetype(begin) * piece;
-        std::memset(room + from, 0, std::min<qsizetype>(piece, length - from));
-    });
-    bytes_.resize(size); // which keeps the room
+    reserveMore(records - count());
+    pageIn(positionOf(records) - bytes_.size());
 }
 
 void TableImage::truncate(int count)
@@ -240,6 +230,32 @@ QByteArrayView TableImage::fileBytes()
 {
     std::ranges::copy(headerStamp(count()), &bytes_[headerStampPosition]);
     return bytes_;
+}
+
+void TableImage::reserveMore(int records)
+{
+    const qsizetype size = positionOf(count() + records);
+    if (size <= bytes_.capacity())
+        return;
+    bytes_.reserve(size);
+    os::prepareToFill(bytes_.data(), bytes_.capacity());
+}
+
+int TableImage::pageIn(qsizetype bytes)
+{
+    constexpr qsizetype pageSize = 4096;
+    constexpr int pagesAPiece = 256;
+    const qsizetype before = bytes_.size();
+    const int records = static_cast<int>(std::min(bytes, bytes_.capacity() - before) / layout().recordSize());
+    bytes_.resize(positionOf(count() + records));
+    char* const room = bytes_.data() + before;
+    inPieces(static_cast<int>((bytes_.size() - before + pageSize - 1) / pageSize), pagesAPiece,
+             [&](int begin, int end) {
+                 for (qsizetype page = begin; page < end; ++page)
+                     room[page * pageSize] = '\0';
+             });
+    bytes_.truncate(before);
+    return records;
 }
 
 } // namespace orvela

@@ -41,10 +41,6 @@ public:
     void append(std::string_view record);
     void truncate(int count);
 
-    /// Makes room for that many records in all, so that appending up to them neither moves the bytes nor
-    /// waits for the system to give memory.
-    void reserve(int records);
-
     Value decode(const StoredField& column, std::string_view record) const;
 
     /// Puts the value into a copy of a record; the text of a memo joins the memo file.
@@ -53,6 +49,18 @@ public:
 
     /// The file up to its end mark, with today's date and the present count.
     QByteArrayView fileBytes();
+
+    /// Room for this many more records, so that appending them moves nothing. None of it is paged in yet.
+    void reserveMore(int records);
+
+    /// Room for that many records in all, paged in at once: appending up to them neither moves the bytes
+    /// nor waits for the system to give memory.
+    void reserve(int records);
+
+    /// Pages in the room of the next records, about `bytes` of them as far as there is room, on every core,
+    /// and returns how many records it holds. The system clears each page as it is first touched, which on
+    /// one core takes longer than copying the records into it.
+    int pageIn(qsizetype bytes);
 
     const MemoFile& memos() const { return memos_; }
 

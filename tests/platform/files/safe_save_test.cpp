@@ -150,7 +150,9 @@ TEST(SafeSave, ALargeFileIsReplacedWholeAndLetGo)
         EXPECT_TRUE(readFile(path) == bytes);
         EXPECT_EQ(everythingIn(folder), QStringList{"a.txt"});
     }
-    // The replaced files are closed on threads of their own, soon after.
+    removeFile(path);
+    EXPECT_EQ(everythingIn(folder), QStringList{});
+    // The replaced and the removed files are closed on threads of their own, soon after.
     for (int wait = 0; wait < 100 && openDescriptors() > before; ++wait)
         QThread::msleep(10);
     EXPECT_EQ(openDescriptors(), before);

@@ -16,6 +16,7 @@
 namespace orvela {
 namespace {
 
+using testing::Eq;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -208,6 +209,30 @@ TEST(Table, RecordsAreAppendedByFieldNameAndCopiedInAnOrder)
     EXPECT_EQ(contentOf(target), (QStringList{"Příliš|0|1235|T", "*řřřřřř|0|11|T"}));
     EXPECT_EQ(target.appendFrom(target), 2);
     EXPECT_EQ(contentOf(source.copyRows({1, 0})), (QStringList{sampleContent()[1], sampleContent()[0]}));
+}
+
+TEST(Table, AnAppendFailsAtTheFirstTakenRecordThatDoesntFitAndNotAtOneLeftOut)
+{
+    // Enough records for the copy to be converted on several threads.
+    Table source({{"cena", FieldType::Numeric, 8}, {"ok", FieldType::Logical}});
+    for (int row = 0; row < 3000; ++row) {
+        source.append();
+        source.set(row, "cena", double(row));
+        source.set(row, "ok", true);
+    }
+    source.set(100, "cena", 900000.0);
+    source.set(100, "ok", false);
+    source.set(2500, "cena", 70000.0);
+    source.set(2900, "cena", 80000.0);
+
+    Table target({{"cena", FieldType::Numeric, 4}});
+    EXPECT_THAT([&] { target.appendFrom(source, [](Row row) { return row.flag("ok"); }); },
+                ThrowsMessage<Failure>(Eq("Hodnota 70000 se nevejde do pole CENA.")));
+    EXPECT_EQ(target.count(), 2499) << "the records before it, as when they were copied one by one";
+
+    Table small({{"cena", FieldType::Numeric, 4}});
+    EXPECT_EQ(small.appendFrom(source, [](Row row) { return row.number("cena") < 2000; }), 1999);
+    EXPECT_EQ(small[1998].number("cena"), 1999);
 }
 
 TEST(Table, TheIndexCarriesTheTagsAndIsRewrittenWhenItDoesNot)
