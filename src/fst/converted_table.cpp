@@ -1,6 +1,7 @@
 #include "fst/converted_table.h"
 
 #include "platform/basics/parallel.h"
+#include "platform/basics/rounding.h"
 #include "platform/files/failure.h"
 #include "platform/tables/field_codec.h"
 #include "platform/tables/record_layout.h"
@@ -40,8 +41,6 @@ QString speciesCode(QStringView trimmed)
 /// numbers that a double holds. Empty for any other text.
 std::optional<double> plainNumber(QStringView text)
 {
-    static constexpr double tens[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool isNegative = text.startsWith(u'-');
     const QStringView unsignedText = text.sliced(isNegative);
     qint64 digits = 0;
@@ -60,11 +59,11 @@ std::optional<double> plainNumber(QStringView text)
         }
     }
     const int wholeDigits = decimals > 0 ? count - decimals : count;
-    if (count == 0 || count >= std::ssize(tens) || decimals == 0 ||
+    if (count == 0 || count > exactDigits || decimals == 0 ||
         (wholeDigits > 1 && unsignedText.front() == '0'))
         return std::nullopt;
     const double whole = isNegative ? -static_cast<double>(digits) : static_cast<double>(digits);
-    return decimals > 0 ? whole / tens[decimals] : whole;
+    return decimals > 0 ? whole / powersOfTen[decimals] : whole;
 }
 
 /// A number with a decimal point or comma.

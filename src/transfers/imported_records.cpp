@@ -19,17 +19,16 @@ bool fitsField(double value, int width, int decimals)
 {
     // A number well inside the field fits without being written out: with a sign, its whole part rounded
     // and its decimals.
-    static constexpr double tens[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const int wholeDigits = width - 1 - (decimals > 0 ? decimals + 1 : 0);
-    if (wholeDigits >= 1 && wholeDigits < std::ssize(tens) && std::abs(value) < tens[wholeDigits] - 1)
+    if (wholeDigits >= 1 && wholeDigits < std::ssize(powersOfTen) &&
+        std::abs(value) < powersOfTen[wholeDigits] - 1)
         return true;
     // A number without a sign, as the narrow fields hold, is as wide as the digits of its rounded whole part
     // and its decimals: rounded, it is written with the whole part that it has.
     const double figure = rounded(value, decimals);
-    if (figure < tens[std::size(tens) - 1] && !std::signbit(figure)) {
+    if (figure < powersOfTen.back() && !std::signbit(figure)) {
         int digits = 1;
-        while (digits < std::ssize(tens) && figure >= tens[digits])
+        while (digits < std::ssize(powersOfTen) && figure >= powersOfTen[digits])
             ++digits;
         return digits + (decimals > 0 ? decimals + 1 : 0) <= width;
     }

@@ -99,8 +99,6 @@ namespace {
 /// several times quicker, and an annex writes millions of numbers.
 char* fixedDigits(double value, int decimals, char* first, char* last)
 {
-    constexpr std::array<double, 16> powersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (decimals >= 0 && decimals < std::ssize(powersOfTen)) {
         const double units = std::abs(value) * powersOfTen[decimals];
         if (units < 1e15) { // and not NaN

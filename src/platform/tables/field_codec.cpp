@@ -13,17 +13,6 @@
 namespace orvela {
 namespace {
 
-/// A double holds every whole number of this many digits, so one division by a power of ten is exact enough
-/// to give the nearest double of the decimal number.
-constexpr int exactDigits = 15;
-
-constexpr auto powersOfTen = [] {
-    std::array<double, exactDigits + 1> powers{1};
-    for (std::size_t i = 1; i < powers.size(); ++i)
-        powers[i] = powers[i - 1] * 10;
-    return powers;
-}();
-
 /// Anything but plain digits: very long numbers, and the habits of other programs.
 std::optional<double> unusualNumber(std::string_view bytes)
 {
