@@ -103,6 +103,7 @@ WritableFile::WritableFile(const QString& path, Mode mode) : path_(path)
 
 WritableFile::~WritableFile()
 {
+    finishSyncAhead();
     if (isTemporary_)
         file_.remove();
 }
@@ -118,6 +119,10 @@ void WritableFile::write(qint64 position, QByteArrayView bytes)
 
 void WritableFile::sync()
 {
+    // A failed sync reports the loss once, so a sync ahead that failed may leave this one succeeding.
+    finishSyncAhead();
+    if (failedAhead_)
+        throw writeFailure(path_, failedAhead_);
     step(path_, [&] { return os::syncFile(file_.handle()); });
 }
 
@@ -126,8 +131,31 @@ void WritableFile::startWriting(qint64 position, qint64 size)
     os::startWriting(file_.handle(), position, size);
 }
 
+void WritableFile::syncAhead()
+{
+    if (!os::syncsBesideWrites() || (syncingAhead_.valid() && syncingAhead_.wait_for(std::chrono::seconds(
+                                                                  0)) != std::future_status::ready))
+        return;
+    finishSyncAhead();
+    try {
+        syncingAhead_ = std::async(std::launch::async, [descriptor = file_.handle()] {
+            return os::syncFile(descriptor) ? std::error_code() : os::lastError();
+        });
+    } catch (const std::system_error&) { // no thread to be had: the sync at the end does it all
+    }
+}
+
+void WritableFile::finishSyncAhead()
+{
+    if (!syncingAhead_.valid())
+        return;
+    if (const std::error_code failure = syncingAhead_.get(); failure && !failedAhead_)
+        failedAhead_ = failure;
+}
+
 void WritableFile::replaceOriginal()
 {
+    finishSyncAhead();
     file_.close();
     step(path_, [&] { return os::replaceFile(file_.fileName(), path_); });
     isTemporary_ = false;
@@ -141,6 +169,7 @@ void WritableFile::restore(qint64 position, QByteArrayView bytes)
 
 void WritableFile::cutAt(qint64 size)
 {
+    finishSyncAhead();
     file_.resize(size);
 }
 

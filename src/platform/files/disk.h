@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <functional>
+#include <future>
 #include <system_error>
 
 // The checked steps by which anything reaches the disk. A step that fails throws a FileFailure.
@@ -36,14 +37,24 @@ public:
     /// Lets the system begin to write these bytes to the disk; no step of its own.
     void startWriting(qint64 position, qint64 size);
 
+    /// Syncs what is written so far on a thread of its own, where the system lets the writing go on
+    /// meanwhile, and unless such a sync is still under way. The sync of the whole file then has only the
+    /// rest to wait for, and fails where this one failed.
+    void syncAhead();
+
     // These take a failed write back. They need no new space, and leave the reporting to that failure.
     void restore(qint64 position, QByteArrayView bytes);
     void cutAt(qint64 size);
 
 private:
+    /// Waits for a sync ahead, and keeps its failure.
+    void finishSyncAhead();
+
     QString path_;
     QFile file_;
     bool isTemporary_ = false;
+    std::future<std::error_code> syncingAhead_;
+    std::error_code failedAhead_;
 };
 
 /// Puts the file `source` in the place of `target` in one step, which is checked as a write of `target`.

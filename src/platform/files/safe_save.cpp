@@ -12,7 +12,9 @@ namespace {
 constexpr qsizetype bufferSize = 256 * 1024;
 
 /// A large file goes to the disk in parts of this size while it is written, so that the sync at its end,
-/// which comes before it replaces the old one, waits for little more than the last part.
+/// which comes before it replaces the old one, waits for little more than the last part. A disk may keep
+/// what it was given in a cache of its own until it is synced, as a virtual one often does, so each part
+/// is synced too, unless the sync before is still under way.
 constexpr qint64 writtenAhead = 8 * 1024 * 1024;
 
 } // namespace
@@ -31,6 +33,7 @@ struct SafeSave::State {
         isSynced = false;
         if (written - onTheWay >= writtenAhead) {
             file.startWriting(onTheWay, written - onTheWay);
+            file.syncAhead();
             onTheWay = written;
         }
     }

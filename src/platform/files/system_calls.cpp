@@ -77,6 +77,11 @@ bool removeFile(const QString& path)
 
 void startWriting(int, std::int64_t, std::int64_t) {}
 
+bool syncsBesideWrites()
+{
+    return false;
+}
+
 void prepareToFill(char*, std::size_t) {}
 
 LockResult lockFile(const QString& path, LockHandle& handle)
@@ -207,6 +212,11 @@ void startWriting([[maybe_unused]] int descriptor, [[maybe_unused]] std::int64_t
 #ifdef SYNC_FILE_RANGE_WRITE
     sync_file_range(descriptor, offset, size, SYNC_FILE_RANGE_WRITE);
 #endif
+}
+
+bool syncsBesideWrites()
+{
+    return true;
 }
 
 void prepareToFill([[maybe_unused]] char* buffer, [[maybe_unused]] std::size_t size)

@@ -32,6 +32,10 @@ bool removeFile(const QString& path);
 /// left to do. It changes nothing of what a sync promises, and a system without it ignores it.
 void startWriting(int descriptor, std::int64_t offset, std::int64_t size);
 
+/// Whether one thread may sync a file while another writes to it, without the writes waiting for the sync.
+/// Windows makes them wait.
+bool syncsBesideWrites();
+
 /// Puts `source` in the place of `target` in one step, and makes that last through a power cut.
 bool replaceFile(const QString& source, const QString& target);
 

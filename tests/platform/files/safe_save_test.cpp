@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -28,23 +30,27 @@ QStringList everythingIn(const ScratchFolder& folder)
 
 TEST(SafeSave, AFailureAtAnyStepLeavesTheOldFileAndNothingElse)
 {
-    const ScratchFolder folder;
-    const QString path = folder.path("a.txt");
-    saveFile(path, "old");
-    const QByteArray pieces[] = {"small", QByteArray(300'000, 'x'), "end"};
-
-    failEachStep(
-        [&] {
-            SafeSave save(path);
-            for (const QByteArray& piece : pieces)
-                save.write(piece);
-            save.commit();
-        },
-        [&] {
-            EXPECT_EQ(readFile(path), "old");
-            EXPECT_EQ(everythingIn(folder), QStringList{"a.txt"});
-        });
-    EXPECT_TRUE(readFile(path) == pieces[0] + pieces[1] + pieces[2]);
+    // The large file is synced in parts while it is written, so a step fails with such a sync under way.
+    const std::vector<QByteArray> files[] = {
+        {"small", QByteArray(300'000, 'x'), "end"},
+        {"small", QByteArray(9 << 20, 'x'), QByteArray(300'000, 'y'), QByteArray(9 << 20, 'z'), "end"}};
+    for (const auto& pieces : files) {
+        const ScratchFolder folder;
+        const QString path = folder.path("a.txt");
+        saveFile(path, "old");
+        failEachStep(
+            [&] {
+                SafeSave save(path);
+                for (const QByteArray& piece : pieces)
+                    save.write(piece);
+                save.commit();
+            },
+            [&] {
+                EXPECT_EQ(readFile(path), "old");
+                EXPECT_EQ(everythingIn(folder), QStringList{"a.txt"});
+            });
+        EXPECT_TRUE(readFile(path) == std::accumulate(pieces.begin(), pieces.end(), QByteArray()));
+    }
 }
 
 TEST(SafeSave, FailuresNameTheFileAndTheCause)
