@@ -49,8 +49,9 @@ std::optional<double> plainNumber(QStringView text)
     for (const QChar character : unsignedText) {
         const char16_t code = character.unicode();
         if (code >= '0' && code <= '9') {
+            if (++count > exactDigits) // more than a double holds exactly, and soon more than `digits`
+                return std::nullopt;
             digits = digits * 10 + (code - '0');
-            ++count;
             decimals += decimals >= 0;
         } else if ((code == '.' || code == ',') && decimals < 0 && count > 0) {
             decimals = 0;
@@ -59,8 +60,7 @@ std::optional<double> plainNumber(QStringView text)
         }
     }
     const int wholeDigits = decimals > 0 ? count - decimals : count;
-    if (count == 0 || count > exactDigits || decimals == 0 ||
-        (wholeDigits > 1 && unsignedText.front() == '0'))
+    if (count == 0 || decimals == 0 || (wholeDigits > 1 && unsignedText.front() == '0'))
         return std::nullopt;
     const double whole = isNegative ? -static_cast<double>(digits) : static_cast<double>(digits);
     return decimals > 0 ? whole / powersOfTen[decimals] : whole;

@@ -61,10 +61,25 @@ TEST_F(Converter, MatchesColumnsByNameInAnyOrder)
 // Most numbers are plain digits, which are read at once; every other form a number may take reads as before.
 TEST_F(Converter, ReadsEveryFormOfNumber)
 {
+    // The last four have more digits than a double holds exactly, and three of them more than a whole number
+    // of 64 bits.
     const std::pair<const char*, double> numbers[] = {
-        {"12", 12}, {"-2.25", -2.25}, {"0,35", 0.35}, {"1234567.8901", 1234567.8901},
-        {"007", 7}, {"+3", 3},        {".5", 0.5},    {"1e2", 100},
-        {" 4 ", 4}, {"-0", 0},        {"0.1", 0.1},   {"9999999.9999", 9999999.9999},
+        {"12", 12},
+        {"-2.25", -2.25},
+        {"0,35", 0.35},
+        {"1234567.8901", 1234567.8901},
+        {"007", 7},
+        {"+3", 3},
+        {".5", 0.5},
+        {"1e2", 100},
+        {" 4 ", 4},
+        {"-0", 0},
+        {"0.1", 0.1},
+        {"9999999.9999", 9999999.9999},
+        {"1.0000000000000000000", 1},
+        {"-1.0000000000000000000", -1},
+        {"0.00000000000000000001", 0},
+        {"2.50000000000000000000", 2.5},
     };
     QByteArray fst = "@\r\n&\r\n2\r\nETAZ_PP\r\nNIC\r\n" + QByteArray::number(std::size(numbers)) + "\r\n";
     for (const auto& [text, number] : numbers)
